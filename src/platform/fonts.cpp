@@ -1,0 +1,52 @@
+#include "fonts.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+namespace quindo {
+
+namespace {
+
+constexpr char DefaultFamily[] = "MS Sans Serif";
+constexpr double DefaultPoints = 8.25;
+
+struct Substitute {
+    const char* family;
+    const char* lookAlike;
+};
+
+// Each design font and the free font of the same character that stands in
+// for it: Tahoma and Verdana's humanist sans, a geometric sans for Futura, an
+// ornate serif for the decorative web-address font.
+constexpr Substitute Substitutes[] = {
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},
+    {"Trebuchet MS", "DejaVu Sans"},
+    {"Futura Bk BT", "URW Gothic"},
+    {"IceAgeD", "URW Bookman"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+}  // namespace
+
+void installFontSubstitutes()
+{
+    for (const Substitute& s : Substitutes)
+        QFont::insertSubstitutions(QString::fromUtf8(s.family),
+                                   {QString::fromUtf8(s.lookAlike), QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(designFont({}));
+}
+
+QFont designFont(const FontDesign& design)
+{
+    QFont font(QString::fromUtf8(design.family ? design.family : DefaultFamily));
+    const double points = design.points > 0 ? design.points : DefaultPoints;
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(design.bold);
+    return font;
+}
+
+}  // namespace quindo

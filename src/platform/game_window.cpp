@@ -1,0 +1,100 @@
+#include "game_window.h"
+
+#include "platform/app_info.h"
+#include "platform/fonts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace quindo {
+
+GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      boxes_(boxes)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(design.caption));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(toPixels(design.clientWidth, design.clientHeight));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (CellIndex i = 0; i < CellCount; ++i) {
+        lbl[i] = new CellLabel(i, client_);
+        applyDesign(lbl[i], design.cells[i]);
+        connect(lbl[i], &CellLabel::clicked, this, [this](int index) { on_lbl_clicked(index); });
+    }
+    board_.setObserver([this](CellIndex i) { lbl[i]->setText(QString::fromStdString(board_[i])); });
+
+    for (const LineDesign& line : design.lines)
+        placeLine(client_, line);
+
+    place<QLabel>(client_, design.Label2);
+    place<QLabel>(client_, design.Label3);
+    lblX = place<QLabel>(client_, design.lblX);
+    lblO = place<QLabel>(client_, design.lblO);
+    cmdBorrar = place<QPushButton>(client_, design.cmdBorrar);
+    cmdReiniciar = place<QPushButton>(client_, design.cmdReiniciar);
+    Label1 = place<QLabel>(client_, design.Label1);
+    Label1->setText(QString::fromUtf8(app::MakerWebAddress));
+
+    connect(cmdBorrar, &QPushButton::clicked, this, &GameWindow::on_cmdBorrar_clicked);
+    connect(cmdReiniciar, &QPushButton::clicked, this, [this] { on_cmdReiniciar_clicked(); });
+
+    fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    fef->setObjectName(QStringLiteral("fef"));
+    mnuAgain = fef->addAction(QStringLiteral("&Jugar de nuevo"));
+    mnuAgain->setObjectName(QStringLiteral("mnuAgain"));
+    mnuAgain->setShortcut(Qt::Key_F2);
+    mnuPPal_ = fef->addAction(QStringLiteral("&Menú principal"));
+    mnuPPal_->setObjectName(QStringLiteral("mnuPPal"));
+    mnuPPal_->setShortcut(Qt::Key_F8);
+    mnuEnd_ = fef->addAction(QString::fromUtf8(design.mnuEndCaption));
+    mnuEnd_->setObjectName(QStringLiteral("mnuEnd"));
+    mnuEnd_->setShortcut(Qt::Key_F4);
+
+    fwefw = menuBar()->addMenu(QStringLiteral("Ayuda"));
+    fwefw->setObjectName(QStringLiteral("fwefw"));
+    mnuAbout_ = fwefw->addAction(QStringLiteral("Acerca..."));
+    mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
+    mnuAbout_->setShortcut(Qt::Key_F1);
+
+    connect(mnuAgain, &QAction::triggered, this, [this] { on_cmdReiniciar_clicked(); });
+}
+
+void GameWindow::showRestartMessage()
+{
+    boxes_.show(QStringLiteral("Presione reiniciar para jugar una nueva partida"));
+}
+
+void GameWindow::announce(std::string_view message)
+{
+    boxes_.show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void GameWindow::raiseScore(Symbol winner)
+{
+    QLabel* score = winner == Symbol::Cross ? lblX : lblO;
+    score->setText(QString::fromStdString(RaisedScore(score->text().toStdString())));
+}
+
+void GameWindow::on_cmdBorrar_clicked()
+{
+    lblO->setText(QStringLiteral("0"));
+    lblX->setText(QStringLiteral("0"));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace quindo

@@ -1,0 +1,92 @@
+// What both game windows share: the fixed frame with its menu bar, the nine
+// cells tied to a Board, the score lines and labels, and the win actions that
+// announce a win and raise a score.
+#pragma once
+
+#include "board/board.h"
+#include "platform/cell_label.h"
+#include "platform/design.h"
+#include "platform/message_boxes.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace quindo {
+
+// The controls both game windows have, each with its own design.
+struct GameWindowDesign {
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    std::array<ControlDesign, CellCount> cells;
+    std::array<LineDesign, 6> lines; // Line1 to Line4 the grid, Line5 and Line6 the scores
+    ControlDesign Label2;
+    ControlDesign Label3;
+    ControlDesign lblX;
+    ControlDesign lblO;
+    ControlDesign cmdBorrar;
+    ControlDesign cmdReiniciar;
+    ControlDesign Label1;
+    const char* mnuEndCaption;
+};
+
+class GameWindow : public QMainWindow, protected WinActions {
+    Q_OBJECT
+public:
+    // The menu commands that leave the game or open the about box; the shell
+    // gives them their meaning.
+    QAction* mnuPPal() const { return mnuPPal_; }
+    QAction* mnuEnd() const { return mnuEnd_; }
+    QAction* mnuAbout() const { return mnuAbout_; }
+
+    // True once the window has been closed; it is destroyed soon after.
+    bool isClosed() const { return closed_; }
+
+protected:
+    GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent);
+
+    QWidget* client() const { return client_; }
+    MessageBoxes& boxes() const { return boxes_; }
+
+    // The message every click on the board gets while the game is over.
+    void showRestartMessage();
+
+    void announce(std::string_view message) override;
+    void raiseScore(Symbol winner) override;
+
+    void closeEvent(QCloseEvent* event) override;
+
+    // The new-game routine, run by cmdReiniciar and mnuAgain.
+    virtual void on_cmdReiniciar_clicked() = 0;
+    virtual void on_lbl_clicked(int index) = 0;
+    // Both scores back to "0"; the board stays.
+    void on_cmdBorrar_clicked();
+
+    Board board_;
+    std::array<CellLabel*, CellCount> lbl{};
+    QLabel* lblX = nullptr;
+    QLabel* lblO = nullptr;
+    QPushButton* cmdBorrar = nullptr;
+    QPushButton* cmdReiniciar = nullptr;
+    QLabel* Label1 = nullptr;
+
+    QMenu* fef = nullptr;
+    QMenu* fwefw = nullptr;
+    QAction* mnuAgain = nullptr;
+
+private:
+    MessageBoxes& boxes_;
+    QWidget* client_ = nullptr;
+    QAction* mnuPPal_ = nullptr;
+    QAction* mnuEnd_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace quindo
