@@ -1,0 +1,40 @@
+// Boards written as nine marks in three rows, "XO_/_X_/O__": "_" is an empty
+// cell, and the slashes (or any other character) are ignored.
+#pragma once
+
+#include "board/board.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quindo::test {
+
+inline Board boardFrom(std::string_view picture)
+{
+    Board board;
+    CellIndex index = 0;
+    for (char c : picture) {
+        if (c != 'X' && c != 'O' && c != '_')
+            continue;
+        if (index == CellCount)
+            throw std::invalid_argument("more than nine cells in a board picture");
+        board.set(index++, c == '_' ? Empty : std::string_view(c == 'X' ? Cross : Circle));
+    }
+    if (index != CellCount)
+        throw std::invalid_argument("fewer than nine cells in a board picture");
+    return board;
+}
+
+inline std::string pictureOf(const Board& board)
+{
+    std::string picture;
+    for (CellIndex i = 0; i < CellCount; ++i) {
+        if (i > 0 && i % 3 == 0)
+            picture += '/';
+        picture += board.isEmpty(i) ? std::string("_") : board[i];
+    }
+    return picture;
+}
+
+}  // namespace quindo::test

@@ -1,0 +1,40 @@
+// Message boxes that record what they were asked to show and answer from a
+// script, so that a test gets past every modal box.
+#pragma once
+
+#include "platform/message_boxes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quindo::test {
+
+struct ShownBox {
+    QString text;
+    MessageButtons buttons;
+    QString title;
+};
+
+class FakeMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+
+    // Answers for the next boxes, in order; once used up every box answers OK.
+    void answerNext(std::initializer_list<MessageAnswer> answers) { answers_.append(answers); }
+    // Runs while a box is "open", before it is answered: what the user or a
+    // timer could do while a real box waits in its own event loop.
+    std::function<void(const ShownBox&)> whileOpen;
+
+    const QList<ShownBox>& shown() const { return shown_; }
+    QStringList texts() const;
+    void clear() { shown_.clear(); }
+
+private:
+    QList<ShownBox> shown_;
+    QList<MessageAnswer> answers_;
+};
+
+}  // namespace quindo::test

@@ -1,0 +1,61 @@
+#include "widget_checks.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace quindo::test {
+
+namespace {
+
+QString plain(QString text)
+{
+    // An access-key marker takes no room.
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+}  // namespace
+
+QStringList clippedTexts(const QWidget* window)
+{
+    QStringList clipped;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull() || !label->isVisibleTo(window))
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        QRect needed;
+        if (label->wordWrap())
+            needed = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+        else
+            needed = QRect(QPoint(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped.append(label->objectName() + QStringLiteral(": ") + label->text());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(window))
+            continue;
+        const int textWidth = QFontMetrics(button->font()).horizontalAdvance(plain(button->text()));
+        const QStyle* style = button->style();
+        int room = button->width();
+        if (qobject_cast<const QRadioButton*>(button))
+            room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+                    + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        else if (qobject_cast<const QCheckBox*>(button))
+            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        else
+            room -= 4; // the bevel of a push button
+        if (textWidth > room || QFontMetrics(button->font()).height() > button->height())
+            clipped.append(button->objectName() + QStringLiteral(": ") + button->text());
+    }
+    return clipped;
+}
+
+}  // namespace quindo::test
