@@ -16,16 +16,17 @@ struct Substitute {
     const char* lookAlike;
 };
 
-// Each design font and the free font of the same character that stands in
-// for it: Tahoma and Verdana's humanist sans, a geometric sans for Futura, an
-// ornate serif for the decorative web-address font.
+// Each design font and the free font that stands in for it: a humanist sans
+// for Tahoma, Verdana and Trebuchet, a sans as compact as Futura Book for the
+// level choices, and a display serif for the web address, each checked to
+// keep every text within its box.
 constexpr Substitute Substitutes[] = {
     {"MS Sans Serif", "DejaVu Sans"},
     {"Tahoma", "DejaVu Sans"},
     {"Verdana", "DejaVu Sans"},
     {"Trebuchet MS", "DejaVu Sans"},
-    {"Futura Bk BT", "URW Gothic"},
-    {"IceAgeD", "URW Bookman"},
+    {"Futura Bk BT", "Liberation Sans"},
+    {"IceAgeD", "C059"},
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
 };

@@ -31,7 +31,10 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
         applyDesign(lbl[i], design.cells[i]);
         connect(lbl[i], &CellLabel::clicked, this, [this](int index) { on_lbl_clicked(index); });
     }
-    board_.setObserver([this](CellIndex i) { lbl[i]->setText(QString::fromStdString(board_[i])); });
+    board_.setObserver([this](CellIndex i) {
+        lbl[i]->setText(QString::fromStdString(board_[i]));
+        emit cellChanged(i, lbl[i]->text());
+    });
 
     for (const LineDesign& line : design.lines)
         placeLine(client_, line);
@@ -40,8 +43,8 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     place<QLabel>(client_, design.Label3);
     lblX = place<QLabel>(client_, design.lblX);
     lblO = place<QLabel>(client_, design.lblO);
-    cmdBorrar = place<QPushButton>(client_, design.cmdBorrar);
-    cmdReiniciar = place<QPushButton>(client_, design.cmdReiniciar);
+    cmdBorrar = place<DesignButton>(client_, design.cmdBorrar);
+    cmdReiniciar = place<DesignButton>(client_, design.cmdReiniciar);
     Label1 = place<QLabel>(client_, design.Label1);
     Label1->setText(QString::fromUtf8(app::MakerWebAddress));
 

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "platform/cell_label.h"
+#include "platform/design_button.h"
 #include "platform/design.h"
 #include "platform/message_boxes.h"
 
@@ -47,6 +48,10 @@ public:
 
     // True once the window has been closed; it is destroyed soon after.
     bool isClosed() const { return closed_; }
+
+signals:
+    // A cell was written, by a player or by a new game.
+    void cellChanged(int index, const QString& mark);
 
 protected:
     GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent);

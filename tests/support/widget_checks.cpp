@@ -50,8 +50,15 @@ QStringList clippedTexts(const QWidget* window)
         else if (qobject_cast<const QCheckBox*>(button))
             room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
                     + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-        else
-            room -= 4; // the bevel of a push button
+        else {
+            // A push button's caption may wrap onto more lines within its bevel.
+            const QRect bevel = button->rect().adjusted(2, 2, -2, -2);
+            const QRect wrapped = QFontMetrics(button->font())
+                                      .boundingRect(bevel, Qt::AlignCenter | Qt::TextWordWrap, plain(button->text()));
+            if (wrapped.width() > bevel.width() || wrapped.height() > bevel.height())
+                clipped.append(button->objectName() + QStringLiteral(": ") + button->text());
+            continue;
+        }
         if (textWidth > room || QFontMetrics(button->font()).height() > button->height())
             clipped.append(button->objectName() + QStringLiteral(": ") + button->text());
     }

@@ -1,0 +1,70 @@
+// The vs-machine window: the user plays the circle, the machine the cross,
+// 100 ms after each of the user's moves.
+#pragma once
+
+#include "machine/machine.h"
+#include "platform/game_window.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QRadioButton;
+class QTimer;
+
+namespace quindo {
+
+// The window object's five variables. They outlive a closing of the window.
+struct VsMaquinaState {
+    bool GameOver = false;
+    MachineState machine;
+};
+
+// What the window needs from outside it.
+struct VsMaquinaServices {
+    MessageBoxes& boxes;
+    RandomSource& random;
+    // Runs every pending event of the application and returns.
+    std::function<void()> processEvents;
+    // Seconds since midnight, the random generator's seed.
+    std::function<std::uint32_t()> secondsSinceMidnight;
+};
+
+class frmVSMaquina final : public GameWindow {
+    Q_OBJECT
+public:
+    frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QWidget* parent = nullptr);
+
+    // The real event loop and clock.
+    static std::function<void()> eventLoopYield();
+    static std::function<std::uint32_t()> timeOfDayClock();
+
+protected:
+    void setGameOver() override;
+    void on_lbl_clicked(int index) override;
+    void on_cmdReiniciar_clicked() override;
+
+private slots:
+    // The machine's turn.
+    void on_Timer1_timeout();
+
+private:
+    void Form_Load();
+    Level selectedLevel() const;
+    bool turnMayGoOn() const { return !turnAbandoned_ && !isClosed(); }
+
+    VsMaquinaState& state_;
+    VsMaquinaServices services_;
+
+    std::array<QRadioButton*, 4> Option{};
+    QCheckBox* Check1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // A machine turn is under way (waiting in its draw or its win message).
+    bool turnRunning_ = false;
+    // The game the running turn was made for has ended: it writes nothing more.
+    bool turnAbandoned_ = false;
+};
+
+}  // namespace quindo

@@ -1,0 +1,732 @@
+// The vs-machine window and its turn control, driven as a user drives it.
+#include "platform/fonts.h"
+#include "support/fake_message_boxes.h"
+#include "support/scripted_random.h"
+#include "support/widget_checks.h"
+#include "vs_machine/frm_vs_maquina.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+using namespace quindo;
+using quindo::test::FakeMessageBoxes;
+using quindo::test::ScriptedRandom;
+
+namespace {
+
+const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
+const QString CrossWins = QStringLiteral("La cruz gana!!!");
+const QString CircleWins = QStringLiteral("El círculo gana!!!");
+
+std::vector<double> drawsOf(std::initializer_list<int> cells)
+{
+    std::vector<double> fractions;
+    for (int cell : cells)
+        fractions.push_back(ScriptedRandom::drawing(cell));
+    return fractions;
+}
+
+// What outlives one showing of the window: its state and the services.
+struct Services {
+    VsMaquinaState state;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<RandomSource> random = std::make_unique<ScriptedRandom>();
+    int yields = 0;
+    std::function<void()> duringYield;
+
+    void script(std::vector<double> draws) { random = std::make_unique<ScriptedRandom>(std::move(draws)); }
+    ScriptedRandom& scripted() { return static_cast<ScriptedRandom&>(*random); }
+
+    VsMaquinaServices services()
+    {
+        return {boxes, *random,
+                [this] {
+                    ++yields;
+                    if (duringYield)
+                        duringYield();
+                },
+                [] { return std::uint32_t{4242}; }};
+    }
+};
+
+// One showing of the window.
+class Showing {
+public:
+    explicit Showing(Services& s) : window(new frmVSMaquina(s.state, s.services()))
+    {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.data()))
+            qWarning("the window did not become active");
+    }
+    ~Showing() { delete window.data(); }
+
+    template <class T>
+    T* child(const QString& name) const { return window->findChild<T*>(name); }
+    QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("lbl%1").arg(i)); }
+    QString marks() const
+    {
+        QString picture;
+        for (int i = 0; i < 9; ++i)
+            picture += cell(i)->text().isEmpty() ? QStringLiteral("_") : cell(i)->text();
+        return picture;
+    }
+    QString score(const char* name) const { return child<QLabel>(QString::fromUtf8(name))->text(); }
+    QTimer* timer() const { return child<QTimer>(QStringLiteral("Timer1")); }
+    QRadioButton* option(int n) const { return child<QRadioButton>(QStringLiteral("Option%1").arg(n)); }
+    QCheckBox* check() const { return child<QCheckBox>(QStringLiteral("Check1")); }
+
+    void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
+    void clickAll(std::initializer_list<int> cells) const
+    {
+        for (int i : cells)
+            click(i);
+    }
+    // The timer's firing, without waiting the 100 ms.
+    void turn() const { QVERIFY(QMetaObject::invokeMethod(window.data(), "on_Timer1_timeout")); }
+    void newGame() const { QTest::keyClick(window.data(), Qt::Key_F2); }
+    void choose(int level) const { QTest::mouseClick(option(level), Qt::LeftButton); }
+
+    QPointer<frmVSMaquina> window;
+};
+
+}  // namespace
+
+class tst_VsMachine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void init() { s = std::make_unique<Services>(); }
+
+    void machineOpensEveryShowing();
+    void showingResetsWhatItShould();
+    void oneMoveEach();
+    void takenCellChangesNothing();
+    void userFillsTheBoard();
+    void machineFillsTheBoard();
+    void machineWins();
+    void newGame_data();
+    void newGame();
+    void borrarAndNewGameScores();
+    void twoQuickClicks();
+    void levelIsReadAtEachTurn();
+    void maximumLevelPlanOutlivesGames();
+    void windowFinishedWinsAgainAfterReopen();
+
+    // A game is decided once, and nothing runs on a closed window.
+    void endingClickStopsTheTimer_data();
+    void endingClickStopsTheTimer();
+    void endingClickInsideTheDraw();
+    void noTurnInsideATurn();
+    void windowGoneDuringTheDraw_data();
+    void windowGoneDuringTheDraw();
+    void newGameInsideTheDraw();
+
+    void randomSequencesKeepTheRules();
+    void designIsAsDrawn();
+
+private:
+    std::unique_ptr<Services> s;
+};
+
+void tst_VsMachine::machineOpensEveryShowing()
+{
+    s->random = std::make_unique<SeededRandom>(1);
+    Showing w(*s);
+    QVERIFY(w.timer()->isActive());
+    QCOMPARE(w.timer()->interval(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 2000);
+    QCOMPARE(w.marks().count(QLatin1Char('X')), 1);
+    QCOMPARE(w.marks().count(QLatin1Char('_')), 8);
+    QCOMPARE(s->state.machine.MoveCount, 1);
+
+    // The user's move starts the timer; the machine answers about 100 ms later.
+    const int free = w.marks().indexOf(QLatin1Char('_'));
+    w.click(free);
+    QVERIFY(w.timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 2000);
+    QCOMPARE(w.marks().count(QLatin1Char('X')), 2);
+    QCOMPARE(s->state.machine.MoveCount, 3);
+}
+
+void tst_VsMachine::showingResetsWhatItShould()
+{
+    s->state.GameOver = true;
+    s->state.machine = {.QuietFallback = true, .PlanCell = {6, 2}, .MoveCount = 7};
+    s->script(drawsOf({5}));
+    Showing w(*s);
+    QCOMPARE(s->scripted().seeds, std::vector<std::uint32_t>{4242});
+    QCOMPARE(s->state.machine.MoveCount, 0);
+    QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+    QCOMPARE(s->state.machine.PlanCell[1], 2);
+    QVERIFY(s->state.machine.QuietFallback);
+    QVERIFY(s->state.GameOver);
+    QCOMPARE(w.marks(), QStringLiteral("_________"));
+    QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+    QCOMPARE(w.score("lblO"), QStringLiteral("0"));
+    QVERIFY(w.option(2)->isChecked());
+    QVERIFY(!w.check()->isChecked());
+    QVERIFY(w.timer()->isActive());
+
+    // The turn does not read GameOver: the machine still opens.
+    w.turn();
+    QCOMPARE(w.marks(), QStringLiteral("_____X___"));
+    QVERIFY(!s->state.machine.QuietFallback);
+    w.click(0);
+    QCOMPARE(s->boxes.texts(), QStringList{Restart});
+    QCOMPARE(w.marks(), QStringLiteral("_____X___"));
+}
+
+void tst_VsMachine::oneMoveEach()
+{
+    s->script(drawsOf({4, 0}));
+    Showing w(*s);
+    w.turn();
+    QCOMPARE(w.marks(), QStringLiteral("____X____"));
+    QVERIFY(!w.timer()->isActive());
+    QCOMPARE(s->state.machine.MoveCount, 1);
+
+    w.click(8);
+    QCOMPARE(w.marks(), QStringLiteral("____X___O"));
+    QCOMPARE(s->state.machine.MoveCount, 2);
+    QVERIFY(w.timer()->isActive());
+    w.turn();
+    QCOMPARE(w.marks(), QStringLiteral("X___X___O"));
+    QCOMPARE(s->state.machine.MoveCount, 3);
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(s->boxes.shown().isEmpty());
+}
+
+void tst_VsMachine::takenCellChangesNothing()
+{
+    s->script(drawsOf({4}));
+    Showing w(*s);
+    w.turn();
+    w.click(4);
+    QCOMPARE(w.marks(), QStringLiteral("____X____"));
+    QCOMPARE(s->state.machine.MoveCount, 1);
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(s->boxes.shown().isEmpty());
+}
+
+void tst_VsMachine::userFillsTheBoard()
+{
+    // The user opens; the ninth mark, the user's fifth, ends the game silently.
+    s->script(drawsOf({4, 1, 3, 8}));
+    Showing w(*s);
+    w.choose(1);
+    QTest::mouseClick(w.check(), Qt::LeftButton);
+    w.newGame();
+    QVERIFY(!w.timer()->isActive());
+    for (int userCell : {0, 2, 7, 5}) {
+        w.click(userCell);
+        w.turn();
+    }
+    QCOMPARE(w.marks(), QStringLiteral("OXOXXOOOX").replace(6, 1, QLatin1Char('_')));
+    w.click(6);
+    QCOMPARE(w.marks(), QStringLiteral("OXOXXOOOX"));
+    QVERIFY(s->state.GameOver);
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(s->boxes.shown().isEmpty());
+    w.click(6);
+    QCOMPARE(s->boxes.texts(), QStringList{Restart});
+}
+
+void tst_VsMachine::machineFillsTheBoard()
+{
+    s->script(drawsOf({0, 2, 7, 3, 8}));
+    Showing w(*s);
+    w.choose(1);
+    w.turn();
+    for (int userCell : {4, 1, 5, 6}) {
+        w.click(userCell);
+        w.turn();
+    }
+    QCOMPARE(w.marks(), QStringLiteral("XOXXOOOXX"));
+    QVERIFY(!s->state.GameOver);
+    QVERIFY(s->boxes.shown().isEmpty());
+    // Every cell is taken: later clicks are ignored without a message.
+    w.click(4);
+    QVERIFY(s->boxes.shown().isEmpty());
+    QCOMPARE(s->state.machine.MoveCount, 9);
+}
+
+void tst_VsMachine::machineWins()
+{
+    // At "Dificultad alta" the machine completes its own line.
+    s->script(drawsOf({0, 1}));
+    Showing w(*s);
+    w.choose(3);
+    w.turn();        // X at 0
+    w.click(3);      // O
+    w.turn();        // no line: X at 1
+    w.click(6);      // O
+    w.turn();        // the machine completes the top row
+    QCOMPARE(w.marks(), QStringLiteral("XXXO__O__"));
+    QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
+    QCOMPARE(w.score("lblX"), QStringLiteral("1"));
+    QVERIFY(s->state.GameOver);
+    QVERIFY(!w.timer()->isActive());
+}
+
+void tst_VsMachine::newGame_data()
+{
+    QTest::addColumn<bool>("userOpens");
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("machine opens, F2") << false << false;
+    QTest::newRow("machine opens, button") << false << true;
+    QTest::newRow("user opens, F2") << true << false;
+    QTest::newRow("user opens, button") << true << true;
+}
+
+void tst_VsMachine::newGame()
+{
+    QFETCH(bool, userOpens);
+    QFETCH(bool, byButton);
+    s->script(drawsOf({0, 1, 2}));
+    Showing w(*s);
+    w.turn();
+    w.clickAll({3, 4, 5}); // the user wins the middle row
+    QVERIFY(s->state.GameOver);
+    s->state.machine.QuietFallback = true;
+    s->state.machine.PlanCell = {6, 2};
+
+    if (userOpens)
+        QTest::mouseClick(w.check(), Qt::LeftButton);
+    if (byButton)
+        QTest::mouseClick(w.child<QPushButton>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
+    else
+        w.newGame();
+    QCOMPARE(w.marks(), QStringLiteral("_________"));
+    QVERIFY(!s->state.GameOver);
+    QCOMPARE(s->state.machine.MoveCount, 0);
+    QCOMPARE(w.timer()->isActive(), !userOpens);
+    // New game leaves the flag, the plan and the scores alone.
+    QVERIFY(s->state.machine.QuietFallback);
+    QCOMPARE(s->state.machine.PlanCell, (std::array<std::uint8_t, 2>{6, 2}));
+    QCOMPARE(w.score("lblO"), QStringLiteral("1"));
+}
+
+void tst_VsMachine::borrarAndNewGameScores()
+{
+    s->script(drawsOf({0, 1, 2}));
+    Showing w(*s);
+    w.turn();
+    w.clickAll({3, 4, 5});
+    QCOMPARE(w.score("lblO"), QStringLiteral("1"));
+    QTest::mouseClick(w.child<QPushButton>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+    QCOMPARE(w.score("lblO"), QStringLiteral("0"));
+    QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+    QCOMPARE(w.marks(), QStringLiteral("X__OOO___"));
+    QVERIFY(s->state.GameOver);
+}
+
+void tst_VsMachine::twoQuickClicks()
+{
+    s->script(drawsOf({4, 8}));
+    Showing w(*s);
+    w.turn();
+    w.click(0);
+    w.click(1);
+    QCOMPARE(w.marks(), QStringLiteral("OO__X____"));
+    w.turn();
+    // "Dificultad media" blocks the top row.
+    QCOMPARE(w.marks(), QStringLiteral("OOX_X____"));
+    QCOMPARE(s->state.machine.MoveCount, 4);
+}
+
+void tst_VsMachine::levelIsReadAtEachTurn()
+{
+    s->script(drawsOf({0, 8}));
+    Showing w(*s);
+    w.choose(4);
+    w.turn(); // the maximum level opens in the centre
+    QCOMPARE(w.marks(), QStringLiteral("____X____"));
+    w.choose(1);
+    w.click(1);
+    w.turn(); // the low level draws cell 0
+    QCOMPARE(w.marks(), QStringLiteral("XO__X____"));
+    QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+}
+
+void tst_VsMachine::maximumLevelPlanOutlivesGames()
+{
+    s->script(drawsOf({7}));
+    {
+        Showing w(*s);
+        w.choose(4);
+        w.turn();
+        w.click(1);
+        w.turn();
+        QCOMPARE(w.marks(), QStringLiteral("_O_XX____"));
+        QCOMPARE(s->state.machine.PlanCell, (std::array<std::uint8_t, 2>{0, 6}));
+
+        // New game, the user opens in the centre: the old plan's first cell.
+        QTest::mouseClick(w.check(), Qt::LeftButton);
+        w.newGame();
+        w.click(4);
+        w.turn();
+        QCOMPARE(w.marks(), QStringLiteral("X___O____"));
+        QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+        s->state.machine.PlanCell = {0, 6};
+        w.window->close();
+    }
+    // A closing keeps the second cell; the load disarms the plan.
+    Showing again(*s);
+    QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+    QCOMPARE(s->state.machine.PlanCell[1], 6);
+}
+
+void tst_VsMachine::windowFinishedWinsAgainAfterReopen()
+{
+    s->script(drawsOf({0, 1, 2, 6}));
+    {
+        Showing w(*s);
+        w.choose(3);
+        w.turn();
+        w.click(3);
+        w.turn();
+        w.click(6);
+        w.turn(); // the machine wins
+        QVERIFY(s->state.GameOver);
+        w.window->close();
+    }
+    s->boxes.clear();
+    Showing again(*s);
+    QCOMPARE(again.marks(), QStringLiteral("_________"));
+    QCOMPARE(again.score("lblX"), QStringLiteral("0"));
+    QVERIFY(again.timer()->isActive());
+    again.turn();
+    QCOMPARE(again.marks().count(QLatin1Char('X')), 1);
+    again.click(again.marks().indexOf(QLatin1Char('_')));
+    QCOMPARE(s->boxes.texts(), QStringList{Restart});
+    again.newGame();
+    QVERIFY(!s->state.GameOver);
+    QVERIFY(again.timer()->isActive());
+}
+
+void tst_VsMachine::endingClickStopsTheTimer_data()
+{
+    // Moves in order, -1 for a machine turn; the last two clicks come before
+    // the machine's answer, and the last one ends the game.
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("circleScore");
+    QTest::newRow("a win") << QList<int>{4} << QList<int>{-1, 0, 1, 2} << QStringList{CircleWins} << "1";
+    QTest::newRow("a full board") << QList<int>{4, 1, 3, 8} << QList<int>{-1, 0, -1, 7, -1, 5, -1, 2, 6}
+                                  << QStringList{} << "0";
+}
+
+void tst_VsMachine::endingClickStopsTheTimer()
+{
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, moves);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, circleScore);
+    std::vector<double> fractions;
+    for (int cell : draws)
+        fractions.push_back(ScriptedRandom::drawing(cell));
+    s->script(fractions);
+    Showing w(*s);
+    w.choose(1);
+    for (int move : moves) {
+        if (move < 0) {
+            w.turn();
+            continue;
+        }
+        QVERIFY(!s->state.GameOver);
+        w.click(move);
+    }
+    QVERIFY(s->state.GameOver);
+    QVERIFY(!w.timer()->isActive());
+    // Let any firing that was due happen: nothing more is written or said.
+    QTest::qWait(300);
+    QCOMPARE(w.marks().count(QLatin1Char('X')), draws.size());
+    QCOMPARE(s->boxes.texts(), messages);
+    QCOMPARE(w.score("lblO"), circleScore);
+    QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+}
+
+void tst_VsMachine::endingClickInsideTheDraw()
+{
+    // At the low level the draw names taken cells first, so that it yields
+    // several times; at the first yield the user's click wins the game.
+    s->script(drawsOf({4, 0, 1, 4, 2}));
+    Showing w(*s);
+    w.choose(1);
+    w.turn();
+    w.clickAll({0, 1});
+    int yieldsAtClick = -1;
+    s->duringYield = [&] {
+        if (yieldsAtClick < 0) {
+            yieldsAtClick = s->yields;
+            w.click(2);
+        }
+    };
+    w.turn();
+    QCOMPARE(w.marks(), QStringLiteral("OOO_X____"));
+    QCOMPARE(s->boxes.texts(), QStringList{CircleWins});
+    QCOMPARE(w.score("lblO"), QStringLiteral("1"));
+    QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+    QCOMPARE(s->yields, yieldsAtClick);
+    QVERIFY(!w.timer()->isActive());
+}
+
+void tst_VsMachine::noTurnInsideATurn()
+{
+    s->script(drawsOf({4, 4, 4, 0, 8}));
+    Showing w(*s);
+    w.choose(1);
+    w.turn();
+    w.click(1);
+    // A firing during the draw's yield and another during the win message of
+    // the machine's scan start no turn of their own.
+    s->duringYield = [&] { w.turn(); };
+    w.turn();
+    QCOMPARE(w.marks(), QStringLiteral("XO__X____"));
+    QCOMPARE(s->state.machine.MoveCount, 3);
+
+    s->duringYield = nullptr;
+    w.click(2);
+    s->boxes.whileOpen = [&](const quindo::test::ShownBox&) { w.turn(); };
+    w.turn(); // X at 8 wins the main diagonal
+    QCOMPARE(w.marks(), QStringLiteral("XOO_X___X"));
+    QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
+    QCOMPARE(w.score("lblX"), QStringLiteral("1"));
+    QCOMPARE(s->state.machine.MoveCount, 5);
+}
+
+void tst_VsMachine::windowGoneDuringTheDraw_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+void tst_VsMachine::windowGoneDuringTheDraw()
+{
+    QFETCH(bool, destroyed);
+    s->script(drawsOf({4, 4, 4, 0}));
+    {
+        Showing w(*s);
+        w.choose(1);
+        w.turn();
+        w.click(1);
+        s->duringYield = [&] {
+            if (destroyed)
+                delete w.window.data();
+            else if (w.window)
+                w.window->close();
+        };
+        w.turn();
+        QCOMPARE(s->yields, 2);
+        QVERIFY(s->boxes.shown().isEmpty());
+        QCOMPARE(s->state.machine.MoveCount, 2);
+        if (!destroyed) {
+            QCOMPARE(w.marks(), QStringLiteral("_O__X____"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!w.window);
+    }
+    s->duringYield = nullptr;
+    Showing again(*s);
+    QCOMPARE(again.marks(), QStringLiteral("_________"));
+    QCOMPARE(s->state.machine.MoveCount, 0);
+}
+
+void tst_VsMachine::newGameInsideTheDraw()
+{
+    s->script(drawsOf({4, 4, 6}));
+    Showing w(*s);
+    w.choose(1);
+    w.turn();
+    w.click(0);
+    QTest::mouseClick(w.check(), Qt::LeftButton);
+    bool started = false;
+    s->duringYield = [&] {
+        if (!started) {
+            started = true;
+            w.newGame();
+        }
+    };
+    w.turn();
+    // The draw goes on, on the fresh board: the new game begins with that
+    // "X" and the user to move, whatever the check box says.
+    QCOMPARE(w.marks(), QStringLiteral("____X____"));
+    QCOMPARE(s->state.machine.MoveCount, 1);
+    QVERIFY(!w.timer()->isActive());
+}
+
+void tst_VsMachine::randomSequencesKeepTheRules()
+{
+    // A seeded generator plays thousands of sequences of user actions, timer
+    // firings and events that arrive inside the draw's yield or while a box is
+    // open. After every action: no mark is overwritten, MoveCount is never
+    // below the number of marks, a turn writes at most one "X" (and nothing
+    // else does), and no game is announced or scored twice.
+    std::mt19937 dice(20261222);
+    const auto roll = [&](int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(dice); };
+    s->random = std::make_unique<SeededRandom>(99);
+
+    QPointer<frmVSMaquina> window;
+    std::unique_ptr<Showing> showing;
+    QString cells[9];
+    int crossesThisTurn = 0;
+    int turnDepth = 0;
+    int winsThisGame = 0;
+    int scoreTotal = 0; // lblX + lblO as the wins raise them, since the last "Borrar"
+    int steps = 0;
+    bool violated = false;
+    QString what;
+
+    const auto fail = [&](const QString& why) {
+        if (!violated)
+            what = why;
+        violated = true;
+    };
+    const auto marksOnBoard = [&] {
+        int n = 0;
+        for (const QString& c : cells)
+            n += !c.isEmpty();
+        return n;
+    };
+    const auto open = [&] {
+        showing = std::make_unique<Showing>(*s);
+        window = showing->window;
+        for (QString& c : cells)
+            c.clear();
+        winsThisGame = 0;
+        scoreTotal = 0;
+        QObject::connect(window, &GameWindow::cellChanged, window, [&](int i, const QString& mark) {
+            if (!mark.isEmpty() && !cells[i].isEmpty())
+                fail(QStringLiteral("cell %1 overwritten").arg(i));
+            if (mark == QLatin1String("X")) {
+                if (turnDepth == 0)
+                    fail(QStringLiteral("an X outside a turn"));
+                else if (++crossesThisTurn > 1)
+                    fail(QStringLiteral("two X in one turn"));
+            }
+            cells[i] = mark;
+        });
+    };
+    const auto live = [&] { return window && !window->isClosed(); };
+    const auto fireTimer = [&] {
+        // The timer fires only while it runs.
+        if (!live() || !showing->timer()->isActive())
+            return;
+        if (turnDepth == 0)
+            crossesThisTurn = 0;
+        ++turnDepth;
+        showing->turn();
+        --turnDepth;
+    };
+    const auto checkState = [&] {
+        if (!live())
+            return;
+        if (s->state.machine.MoveCount < marksOnBoard())
+            fail(QStringLiteral("MoveCount below the marks"));
+        const int scores = showing->score("lblX").toInt() + showing->score("lblO").toInt();
+        if (scores != scoreTotal)
+            fail(QStringLiteral("scores %1, wins %2").arg(scores).arg(scoreTotal));
+    };
+
+    std::function<void(bool)> act;
+    act = [&](bool nested) {
+        if (!live())
+            return;
+        const int choice = roll(nested ? 12 : 11);
+        switch (choice) {
+        case 0: case 1: case 2: case 3:
+            showing->click(roll(9));
+            break;
+        case 4:
+            winsThisGame = 0;
+            if (roll(2))
+                showing->newGame();
+            else
+                QTest::mouseClick(showing->child<QPushButton>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
+            break;
+        case 5:
+            showing->choose(1 + roll(4));
+            break;
+        case 6:
+            QTest::mouseClick(showing->child<QPushButton>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+            scoreTotal = 0;
+            break;
+        case 7:
+            QTest::mouseClick(showing->check(), Qt::LeftButton);
+            break;
+        case 8: case 9: case 10:
+            fireTimer();
+            break;
+        case 11:
+            // The window closes while the turn waits in its draw.
+            if (roll(20) == 0)
+                window->close();
+            break;
+        }
+        checkState();
+    };
+
+    s->duringYield = [&] {
+        if (roll(3) == 0)
+            act(true);
+    };
+    s->boxes.whileOpen = [&](const quindo::test::ShownBox& box) {
+        if (box.text == CrossWins || box.text == CircleWins) {
+            if (++winsThisGame > 1)
+                fail(QStringLiteral("a game announced twice"));
+            ++scoreTotal;
+        }
+        if (roll(4) == 0)
+            fireTimer();
+    };
+
+    for (int sequence = 0; sequence < 1500 && !violated; ++sequence) {
+        open();
+        for (int step = 0; step < 40 && !violated && live(); ++step, ++steps)
+            act(false);
+        if (window && !window->isClosed())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showing.reset();
+    }
+    QVERIFY2(!violated, qPrintable(QStringLiteral("%1 after %2 steps").arg(what).arg(steps)));
+    QVERIFY(steps > 30000);
+}
+
+void tst_VsMachine::designIsAsDrawn()
+{
+    Showing w(*s);
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Quindo VS Máquina"));
+    QCOMPARE(w.window->centralWidget()->size(), QSize(339, 265));
+    QVERIFY(w.window->minimumSize() == w.window->maximumSize());
+    QCOMPARE(w.option(4)->toolTip(),
+             QStringLiteral("Dificultad Máxima: la computadora tiene jugadas preparadas, sin descuidar la defensa."));
+    QCOMPARE(w.check()->toolTip(), QStringLiteral("Estando activada esta opción, el usuario es el primero en jugar."));
+    QVERIFY(w.cell(0)->toolTip().isEmpty());
+    QCOMPARE(w.window->findChild<QAction*>(QStringLiteral("mnuEnd"))->text(), QStringLiteral("&Salir"));
+    QVERIFY(w.child<QPushButton>(QStringLiteral("cmdReiniciar"))->isVisible());
+    // Only one level at a time.
+    w.choose(3);
+    QVERIFY(w.option(3)->isChecked() && !w.option(2)->isChecked());
+
+    w.child<QLabel>(QStringLiteral("lblO"))->setText(QStringLiteral("99"));
+    for (int i = 0; i < 9; ++i)
+        w.cell(i)->setText(QStringLiteral("O"));
+    const QStringList clipped = quindo::test::clippedTexts(w.window.data());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(tst_VsMachine)
+#include "tst_vs_machine.moc"
