@@ -1,6 +1,7 @@
 #include "game_window.h"
 
 #include "platform/app_info.h"
+#include "platform/artwork.h"
 #include "platform/fonts.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowIcon(artwork::windowIcon(design.icon));
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

@@ -23,6 +23,7 @@ namespace quindo {
 // The controls both game windows have, each with its own design.
 struct GameWindowDesign {
     const char* caption;
+    const char* icon; // the name of its picture, see artwork::windowIcon
     int clientWidth;
     int clientHeight;
     std::array<ControlDesign, CellCount> cells;

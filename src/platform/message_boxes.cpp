@@ -11,12 +11,17 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons, 
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    // The buttons as a Spanish desktop names them, without pictures.
+    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    ok->setIcon({});
     box.setDefaultButton(ok);
-    if (buttons == MessageButtons::OkCancel)
-        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-    else
+    if (buttons == MessageButtons::OkCancel) {
+        QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        cancel->setIcon({});
+        box.setEscapeButton(cancel);
+    } else {
         box.setEscapeButton(ok);
+    }
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }

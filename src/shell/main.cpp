@@ -1,8 +1,10 @@
+// Quindo: noughts and crosses for two players, or one against the machine.
+#include "machine/random_source.h"
 #include "platform/app_info.h"
-#include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
-#include "two_player/frm_uno_vs_uno.h"
+#include "shell/shell.h"
+#include "vs_machine/frm_vs_maquina.h"
 
 #include <QApplication>
 
@@ -10,12 +12,19 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quindo::app::Title));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(quindo::app::VersionMajor)
+                                            .arg(quindo::app::VersionMinor)
+                                            .arg(quindo::app::VersionRevision));
+    // The shell decides when the application ends.
+    QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
 
     quindo::QtMessageBoxes boxes;
-    quindo::UnoVsUnoState state;
-    auto* window = new quindo::frmUnoVsUno(state, boxes);
-    quindo::centreOnScreen(window);
-    window->show();
+    quindo::SeededRandom random;
+    quindo::Shell shell({boxes, random, quindo::frmVSMaquina::eventLoopYield(),
+                         quindo::frmVSMaquina::timeOfDayClock()});
+    QObject::connect(&shell, &quindo::Shell::ended, &app, [] { QCoreApplication::exit(0); });
+    shell.start();
     return QApplication::exec();
 }

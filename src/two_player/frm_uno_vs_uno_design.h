@@ -16,6 +16,7 @@ constexpr ControlDesign cell(const char* name, int left, int top, int width, int
 
 inline const GameWindowDesign Design{
     .caption = "Quindo!!!",
+    .icon = "uno_vs_uno",
     .clientWidth = 4680,
     .clientHeight = 3390,
     .cells = {{

@@ -96,8 +96,8 @@ void frmVSMaquina::on_lbl_clicked(int index)
 void frmVSMaquina::on_Timer1_timeout()
 {
     // One turn at a time: a firing while a turn waits in its draw or its win
-    // message starts nothing.
-    if (turnRunning_)
+    // message starts nothing, and a closed window plays no more.
+    if (turnRunning_ || isClosed())
         return;
     turnRunning_ = true;
     turnAbandoned_ = false;

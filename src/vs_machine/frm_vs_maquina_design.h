@@ -20,6 +20,7 @@ constexpr ControlDesign cell(const char* name, int column, int row)
 
 inline const GameWindowDesign Design{
     .caption = "Quindo VS Máquina",
+    .icon = "vs_maquina",
     .clientWidth = 5085,
     .clientHeight = 3975,
     .cells = {{

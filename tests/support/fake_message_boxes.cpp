@@ -1,5 +1,7 @@
 #include "fake_message_boxes.h"
 
+#include <QtGlobal>
+
 namespace quindo::test {
 
 MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons, const QString& title)
@@ -19,3 +21,26 @@ QStringList FakeMessageBoxes::texts() const
 }
 
 }  // namespace quindo::test
+
+namespace {
+
+// The offscreen platform says so each time a window asks for something only a
+// real screen does (raising it, resizing its frame); those lines say nothing
+// about the program and would drown the tests' own messages.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+void installQuietOffscreen()
+{
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+}  // namespace
+
+Q_CONSTRUCTOR_FUNCTION(installQuietOffscreen)

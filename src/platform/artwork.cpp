@@ -1,0 +1,21 @@
+#include "artwork.h"
+
+#include <QString>
+
+namespace quindo::artwork {
+
+QPixmap logo()
+{
+    return QPixmap(QStringLiteral(":/quindo/logo.png"));
+}
+
+QIcon windowIcon(const char* window)
+{
+    QIcon icon;
+    for (const int size : {32, 16})
+        icon.addFile(QStringLiteral(":/quindo/icon_%1_%2.png").arg(QString::fromUtf8(window)).arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+}  // namespace quindo::artwork

@@ -1,0 +1,57 @@
+#include "frm_main.h"
+
+#include "platform/artwork.h"
+#include "platform/design.h"
+#include "platform/design_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quindo {
+
+namespace {
+
+constexpr int ClientWidth = 4620;
+constexpr int ClientHeight = 2850;
+
+constexpr ControlDesign imgLogo{"imgLogo", "", {120, 480, 1455, 1545}};
+constexpr ControlDesign Label1{"Label1", "Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:",
+                               {1920, 720, 2415, 735}};
+constexpr ControlDesign cmdUnoUnoDesign{"cmdUnoUno", "Uno contra uno", {120, 2160, 1575, 375}};
+constexpr ControlDesign cmdVsMaquinaDesign{"cmdVsMaquina", "Vs la máquina", {1800, 2160, 1335, 375}};
+constexpr ControlDesign Command1Design{"Command1", "Salir", {3240, 2160, 1215, 375}};
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quindo Vendrake"));
+    setWindowIcon(artwork::windowIcon("main"));
+    setFixedSize(toPixels(ClientWidth, ClientHeight));
+
+    auto* logo = place<QLabel>(this, imgLogo);
+    logo->setPixmap(artwork::logo());
+    logo->setScaledContents(true);
+    place<QLabel>(this, Label1)->setWordWrap(true);
+
+    cmdUnoUno = place<DesignButton>(this, cmdUnoUnoDesign);
+    cmdVsMaquina = place<DesignButton>(this, cmdVsMaquinaDesign);
+    Command1 = place<DesignButton>(this, Command1Design);
+    // Enter and Space press the button with the focus; none is a default button.
+    for (QPushButton* button : {cmdUnoUno, cmdVsMaquina, Command1}) {
+        button->setAutoDefault(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    setTabOrder(cmdUnoUno, cmdVsMaquina);
+    setTabOrder(cmdVsMaquina, Command1);
+    cmdUnoUno->setFocus();
+
+    connect(cmdUnoUno, &QPushButton::clicked, this, &frmMain::unoContraUnoChosen);
+    connect(cmdVsMaquina, &QPushButton::clicked, this, &frmMain::vsMaquinaChosen);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+}  // namespace quindo

@@ -1,0 +1,134 @@
+#include "frm_splash.h"
+
+#include "platform/app_info.h"
+#include "platform/artwork.h"
+#include "platform/design.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace quindo {
+
+namespace {
+
+constexpr int ClientWidth = 7260;
+constexpr int ClientHeight = 4635;
+constexpr TwipsRect Frame1{120, 60, 7080, 4515};
+constexpr int HandOverDelay = 1500; // milliseconds
+
+const QColor Purple(128, 0, 128);
+const QColor DarkGreen(0, 64, 0);
+
+constexpr FontDesign Small{"Arial", 8.25};
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+
+// Positions within Frame1. The labels marked as sized to their text keep
+// their designed edge (the right one when right-aligned) and fit their text.
+struct SplashLabel {
+    ControlDesign design;
+    bool sizedToText;
+};
+
+const SplashLabel Labels[] = {
+    {{"lblLicenseTo", "Con licencia de Vendrake para uso personal", {120, 240, 6855, 255}, Small, nullptr, Right},
+     false},
+    {{"lblCompanyProduct", "Vendrake™", {2355, 705, 1995, 435}, {"Arial", 18, true}}, true},
+    {{"lblProductName", "Quindo", {2400, 1140, 2220, 675}, {"Verdana", 27.75, true}}, true},
+    {{"lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, {"Arial", 12, true}, nullptr, Right},
+     true},
+    {{"lblVersion", "", {5910, 2700, 945, 285}, {"Arial", 12, true}, nullptr, Right}, true},
+    {{"lblCopyright", "Copyright © Vendrake", {4560, 3060, 2415, 255}, Small}, false},
+    {{"lblCompany", "Vendrake Company", {4560, 3270, 2415, 255}, Small}, false},
+    {{"lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+      {240, 3660, 6735, 195}, Small},
+     false},
+};
+
+constexpr ControlDesign imgLogo{"imgLogo", "", {360, 795, 1455, 1545}};
+
+void fitToText(QLabel* label, Qt::Alignment alignment)
+{
+    const QRect designed = label->geometry();
+    label->adjustSize();
+    if (alignment & Qt::AlignRight)
+        label->move(designed.right() - label->width() + 1, designed.top());
+}
+
+}  // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(app::Title));
+    setFixedSize(toPixels(ClientWidth, ClientHeight));
+    setAutoFillBackground(true);
+    QPalette purple = palette();
+    purple.setColor(QPalette::Window, Purple);
+    setPalette(purple);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(toPixels(Frame1));
+    frame->setAutoFillBackground(true);
+    QPalette green = frame->palette();
+    green.setColor(QPalette::Window, DarkGreen);
+    // The labels draw in the system's highlighted-text colour.
+    green.setColor(QPalette::WindowText, green.color(QPalette::HighlightedText));
+    frame->setPalette(green);
+
+    for (const SplashLabel& entry : Labels) {
+        auto* label = place<QLabel>(frame, entry.design);
+        if (label->objectName() == QLatin1String("lblVersion")) {
+            lblVersion = label;
+            label->setText(versionLine());
+        }
+        if (entry.sizedToText)
+            fitToText(label, entry.design.alignment);
+    }
+
+    auto* logo = place<QLabel>(frame, imgLogo);
+    logo->setPixmap(artwork::logo());
+    logo->setScaledContents(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(HandOverDelay);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::on_Timer1_timeout);
+    Timer1->start();
+}
+
+QString frmSplash::versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(app::VersionMajor).arg(app::VersionMinor).arg(app::VersionRevision);
+}
+
+void frmSplash::on_Timer1_timeout()
+{
+    emit handOver();
+}
+
+// The splash sees every key before any control: a key that produces a
+// character closes it; function, arrow and modifier keys do nothing.
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    close();
+}
+
+void frmSplash::closeEvent(QCloseEvent* event)
+{
+    // The hand-over ends with the window, even before it is destroyed.
+    Timer1->stop();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace quindo

@@ -1,0 +1,151 @@
+#include "shell.h"
+
+#include "platform/app_info.h"
+#include "platform/design.h"
+#include "shell/frm_main.h"
+#include "shell/frm_splash.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace quindo {
+
+namespace {
+
+template <class Window>
+Window* openOrNull(const QPointer<Window>& window)
+{
+    return window && window->isVisible() ? window.data() : nullptr;
+}
+
+}  // namespace
+
+Shell::Shell(ShellServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {}
+
+Shell::~Shell()
+{
+    delete splash_.data();
+    delete main_.data();
+    delete unoVsUno_.data();
+    delete vsMaquina_.data();
+}
+
+void Shell::start()
+{
+    splash_ = present(new frmSplash);
+    connect(splash_, &frmSplash::handOver, this, [this] {
+        splash_->close();
+        openMain();
+    });
+}
+
+template <class Window>
+Window* Shell::present(Window* window)
+{
+    window->installEventFilter(this);
+    centreOnScreen(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+frmMain* Shell::openMain()
+{
+    if (frmMain* open = mainMenu())
+        return present(open);
+    main_ = present(new frmMain);
+    connect(main_, &frmMain::unoContraUnoChosen, this, [this] {
+        main_->close();
+        openUnoVsUno();
+    });
+    connect(main_, &frmMain::vsMaquinaChosen, this, [this] {
+        main_->close();
+        openVSMaquina();
+    });
+    return main_;
+}
+
+frmUnoVsUno* Shell::openUnoVsUno()
+{
+    if (frmUnoVsUno* open = unoVsUno())
+        return present(open);
+    unoVsUno_ = new frmUnoVsUno(unoVsUnoState_, services_.boxes);
+    connectGameMenus(unoVsUno_);
+    return present(unoVsUno_.data());
+}
+
+frmVSMaquina* Shell::openVSMaquina()
+{
+    if (frmVSMaquina* open = vsMaquina())
+        return present(open);
+    vsMaquina_ = new frmVSMaquina(vsMaquinaState_, {services_.boxes, services_.random, services_.processEvents,
+                                                    services_.secondsSinceMidnight});
+    connectGameMenus(vsMaquina_);
+    return present(vsMaquina_.data());
+}
+
+void Shell::connectGameMenus(GameWindow* window)
+{
+    connect(window->mnuPPal(), &QAction::triggered, this, [this, window] { on_mnuPPal_clicked(window); });
+    connect(window->mnuEnd(), &QAction::triggered, this, &Shell::on_mnuEnd_clicked);
+}
+
+frmSplash* Shell::splash() const { return openOrNull(splash_); }
+frmMain* Shell::mainMenu() const { return openOrNull(main_); }
+frmUnoVsUno* Shell::unoVsUno() const { return openOrNull(unoVsUno_); }
+frmVSMaquina* Shell::vsMaquina() const { return openOrNull(vsMaquina_); }
+
+bool Shell::anyWindowOpen() const
+{
+    return splash() || mainMenu() || unoVsUno() || vsMaquina();
+}
+
+void Shell::on_mnuPPal_clicked(GameWindow* window)
+{
+    if (services_.boxes.show(QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
+        != MessageAnswer::Ok)
+        return;
+    openMain();
+    window->close();
+}
+
+void Shell::on_mnuEnd_clicked()
+{
+    if (services_.boxes.show(QStringLiteral("¿Confirma salir del quindo Vendrake?"), MessageButtons::OkCancel)
+        != MessageAnswer::Ok)
+        return;
+    services_.boxes.show(QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok, QStringLiteral("Visite..."));
+    endAtOnce();
+}
+
+void Shell::endAtOnce()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{splash_, main_, unoVsUno_, vsMaquina_})
+        if (window)
+            window->close();
+    if (!ended_) {
+        ended_ = true;
+        emit ended();
+    }
+}
+
+// The application ends when no window is open once the event being handled
+// is over, so a handler that closes its window and opens another never ends
+// it in between.
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &Shell::endIfNoWindowOpen, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void Shell::endIfNoWindowOpen()
+{
+    if (!ended_ && !anyWindowOpen()) {
+        ended_ = true;
+        emit ended();
+    }
+}
+
+}  // namespace quindo

@@ -1,0 +1,80 @@
+// The application shell: which windows are open, moving between them, and
+// when the application ends.
+#pragma once
+
+#include "machine/random_source.h"
+#include "platform/message_boxes.h"
+#include "two_player/frm_uno_vs_uno.h"
+#include "vs_machine/frm_vs_maquina.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace quindo {
+
+class frmMain;
+class frmSplash;
+class GameWindow;
+
+struct ShellServices {
+    MessageBoxes& boxes;
+    RandomSource& random;
+    std::function<void()> processEvents;
+    std::function<std::uint32_t()> secondsSinceMidnight;
+};
+
+class Shell final : public QObject {
+    Q_OBJECT
+public:
+    explicit Shell(ShellServices services, QObject* parent = nullptr);
+    ~Shell() override;
+
+    // Opens the splash and nothing else.
+    void start();
+
+    // Each window at most once: opening an open window only brings it to
+    // the front.
+    frmMain* openMain();
+    frmUnoVsUno* openUnoVsUno();
+    frmVSMaquina* openVSMaquina();
+
+    // The open windows; nullptr for a closed one.
+    frmSplash* splash() const;
+    frmMain* mainMenu() const;
+    frmUnoVsUno* unoVsUno() const;
+    frmVSMaquina* vsMaquina() const;
+    bool anyWindowOpen() const;
+
+    const UnoVsUnoState& unoVsUnoState() const { return unoVsUnoState_; }
+    const VsMaquinaState& vsMaquinaState() const { return vsMaquinaState_; }
+
+signals:
+    // The application is over: no window is left open, or the user quit.
+    void ended();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class Window>
+    Window* present(Window* window);
+    void connectGameMenus(GameWindow* window);
+    void on_mnuPPal_clicked(GameWindow* window);
+    void on_mnuEnd_clicked();
+    void endIfNoWindowOpen();
+    void endAtOnce();
+
+    ShellServices services_;
+    UnoVsUnoState unoVsUnoState_;
+    VsMaquinaState vsMaquinaState_;
+
+    QPointer<frmSplash> splash_;
+    QPointer<frmMain> main_;
+    QPointer<frmUnoVsUno> unoVsUno_;
+    QPointer<frmVSMaquina> vsMaquina_;
+    bool ended_ = false;
+};
+
+}  // namespace quindo

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts the real quindo under its own Xvfb server and plays the way a user
+# does: the splash hands over to the main menu, "Uno contra uno" opens the
+# two-player window, a click lands, F8 goes back, "Vs la máquina" opens the
+# vs-machine window, and F4 with its two answers ends the process with 0.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+app=""
+server=""
+cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "$server" ]] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() { echo "e2e: $*"; }
+fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+
+# A free display of our own, whatever else runs on this machine.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+# Waits for a window whose whole title is $1 and prints its id.
+window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true
+}
+# Clicks at ($2, $3) pixels inside the client area of window $1.
+click_in() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+}
+# Gives window $1 the keyboard and presses the keys that follow.
+keys_to() {
+    local id=$1; shift
+    xdotool windowfocus --sync "$id"
+    xdotool key --delay 50 "$@"
+}
+
+started=$(date +%s%N)
+"$binary" >"$work/quindo.log" 2>&1 &
+app=$!
+
+step "waiting for the main menu"
+menu=$(window "Quindo Vendrake")
+[[ -n "$menu" ]] || fail "no main menu"
+waited=$(( ($(date +%s%N) - started) / 1000000 ))
+step "main menu after ${waited} ms"
+(( waited >= 1300 )) || fail "the main menu came after ${waited} ms, before the splash's 1500 ms"
+
+step "Uno contra uno"
+click_in "$menu" 52 156          # cmdUnoUno, 120,2160 1575x375 twips
+uno=$(window "Quindo!!!")
+[[ -n "$uno" ]] || fail "no two-player window"
+click_in "$uno" 152 60           # lbl(4)
+keys_to "$uno" F8
+box=$(window "Quindo")
+[[ -n "$box" ]] || fail "no confirmation for the main menu"
+keys_to "$box" Return
+
+menu=$(window "Quindo Vendrake")
+[[ -n "$menu" ]] || fail "no main menu after F8"
+step "Vs la máquina"
+click_in "$menu" 164 156         # cmdVsMaquina, 1800,2160 1335x375 twips
+vs=$(window "Quindo VS Máquina")
+[[ -n "$vs" ]] || fail "no vs-machine window"
+sleep 0.4                        # the machine's opening move
+click_in "$vs" 180 100           # lbl(4)
+
+step "F4 and two answers"
+keys_to "$vs" F4
+box=$(window "Quindo")
+[[ -n "$box" ]] || fail "no quit confirmation"
+keys_to "$box" Return
+visit=$(window "Visite...")
+[[ -n "$visit" ]] || fail "no web-address box"
+keys_to "$visit" Return
+
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "quindo still runs after quitting"
+status=0
+wait "$app" || status=$?
+app=""
+[[ $status -eq 0 ]] || { cat "$work/quindo.log" >&2; fail "quindo exited with status $status"; }
+step "passed"

@@ -1,0 +1,414 @@
+// Starting, moving between windows and quitting, through the real shell.
+#include "platform/fonts.h"
+#include "shell/frm_main.h"
+#include "shell/frm_splash.h"
+#include "shell/shell.h"
+#include "support/fake_message_boxes.h"
+#include "support/scripted_random.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace quindo;
+using quindo::test::FakeMessageBoxes;
+using quindo::test::ScriptedRandom;
+
+namespace {
+
+const QString BackToMain = QStringLiteral("¿Confirma salir de este modo?");
+const QString Quit = QStringLiteral("¿Confirma salir del quindo Vendrake?");
+const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
+
+QString marksOf(const QWidget* window)
+{
+    QString picture;
+    for (int i = 0; i < 9; ++i) {
+        const QString text = window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i))->text();
+        picture += text.isEmpty() ? QStringLiteral("_") : text;
+    }
+    return picture;
+}
+
+QString scoreOf(const QWidget* window, const char* name)
+{
+    return window->findChild<QLabel*>(QString::fromUtf8(name))->text();
+}
+
+void clickCell(const QWidget* window, int i)
+{
+    QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i)), Qt::LeftButton);
+}
+
+void clickButton(const QWidget* window, const char* name)
+{
+    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
+}
+
+void trigger(const QWidget* window, const char* action)
+{
+    window->findChild<QAction*>(QString::fromUtf8(action))->trigger();
+}
+
+// Lets queued work (the end rule's check, deferred deletions) run.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class tst_Shell : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void init();
+    void cleanup() { shell.reset(); }
+
+    void splashHandsOverOnce();
+    void splashKeys_data();
+    void splashKeys();
+    void splashDesign();
+    void mainMenuButtons_data();
+    void mainMenuButtons();
+    void mainMenuFocusAndOrder();
+    void salirAndCloseEndIt_data();
+    void salirAndCloseEndIt();
+    void backToMainMenu_data();
+    void backToMainMenu();
+    void quitAsks();
+    void quitDuringTheMachinesDraw();
+    void gameWindowCloseButtonEnds();
+    void openingAnOpenWindowRaisesIt();
+    void twoPlayerReopened();
+    void vsMachineReopened();
+
+private:
+    FakeMessageBoxes boxes;
+    ScriptedRandom random{{0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}};
+    std::function<void()> duringYield;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<QSignalSpy> ended;
+};
+
+void tst_Shell::init()
+{
+    boxes = FakeMessageBoxes();
+    duringYield = nullptr;
+    shell = std::make_unique<Shell>(ShellServices{boxes, random,
+                                                  [this] {
+                                                      if (duringYield)
+                                                          duringYield();
+                                                  },
+                                                  [] { return std::uint32_t{0}; }});
+    ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
+}
+
+void tst_Shell::splashHandsOverOnce()
+{
+    QElapsedTimer clock;
+    clock.start();
+    shell->start();
+    QVERIFY(shell->splash());
+    QVERIFY(!shell->mainMenu());
+    QTRY_VERIFY_WITH_TIMEOUT(shell->mainMenu(), 5000);
+    QVERIFY(clock.elapsed() >= 1400);
+    QVERIFY(!shell->splash());
+    settle();
+    QCOMPARE(ended->count(), 0);
+
+    // The hand-over happens once: the main menu stays the only window.
+    QTest::qWait(1700);
+    const QList<QWidget*> menus = [] {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMain*>(w) && w->isVisible())
+                found.append(w);
+        return found;
+    }();
+    QCOMPARE(menus.size(), 1);
+    QVERIFY(!shell->unoVsUno() && !shell->vsMaquina());
+}
+
+void tst_Shell::splashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << true;
+    QTest::newRow("F5") << int(Qt::Key_F5) << "" << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << false;
+}
+
+void tst_Shell::splashKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, closes);
+    shell->start();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(shell->splash(), &press);
+    settle();
+    if (closes) {
+        QVERIFY(!shell->splash());
+        QCOMPARE(ended->count(), 1);
+        // The main menu is never shown.
+        QTest::qWait(1700);
+        QVERIFY(!shell->mainMenu());
+    } else {
+        QVERIFY(shell->splash());
+        QCOMPARE(ended->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->mainMenu(), 5000);
+    }
+}
+
+void tst_Shell::splashDesign()
+{
+    shell->start();
+    frmSplash* splash = shell->splash();
+    QCOMPARE(splash->size(), QSize(484, 309));
+    QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.5.8"));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(),
+             QStringLiteral("Para Windows 95/98/NT/2000/XP"));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->text(), QStringLiteral("Vendrake™"));
+    QVERIFY(!splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().isNull());
+    // Every label stays within the frame, and the right-aligned ones end at
+    // the same edge.
+    const QWidget* frame = splash->findChild<QWidget*>(QStringLiteral("Frame1"));
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        QVERIFY2(frame->rect().contains(label->geometry()), qPrintable(label->objectName()));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->geometry().right(),
+             splash->findChild<QLabel*>(QStringLiteral("lblPlatform"))->geometry().right());
+}
+
+void tst_Shell::mainMenuButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Uno contra uno") << "cmdUnoUno" << "Quindo!!!";
+    QTest::newRow("Vs la máquina") << "cmdVsMaquina" << "Quindo VS Máquina";
+}
+
+void tst_Shell::mainMenuButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    frmMain* menu = shell->openMain();
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Quindo Vendrake"));
+    clickButton(menu, button.toUtf8().constData());
+    settle();
+    QVERIFY(!shell->mainMenu());
+    QWidget* game = shell->unoVsUno() ? static_cast<QWidget*>(shell->unoVsUno()) : shell->vsMaquina();
+    QVERIFY(game);
+    QCOMPARE(game->windowTitle(), title);
+    QCOMPARE(ended->count(), 0);
+}
+
+void tst_Shell::mainMenuFocusAndOrder()
+{
+    frmMain* menu = shell->openMain();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto* uno = menu->findChild<QPushButton*>(QStringLiteral("cmdUnoUno"));
+    auto* vs = menu->findChild<QPushButton*>(QStringLiteral("cmdVsMaquina"));
+    auto* salir = menu->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QCOMPARE(QApplication::focusWidget(), uno);
+    QCOMPARE(uno->nextInFocusChain(), vs);
+    QCOMPARE(vs->nextInFocusChain(), salir);
+
+    // Enter presses the button with the focus, not a default button.
+    QTest::keyClick(uno, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), vs);
+    QTest::keyClick(vs, Qt::Key_Return);
+    settle();
+    QVERIFY(shell->vsMaquina());
+    QVERIFY(!shell->unoVsUno());
+    QVERIFY(!shell->mainMenu());
+}
+
+void tst_Shell::salirAndCloseEndIt_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Salir") << true;
+    QTest::newRow("close button") << false;
+}
+
+void tst_Shell::salirAndCloseEndIt()
+{
+    QFETCH(bool, byButton);
+    frmMain* menu = shell->openMain();
+    if (byButton)
+        clickButton(menu, "Command1");
+    else
+        menu->close();
+    settle();
+    QVERIFY(!shell->mainMenu());
+    QCOMPARE(ended->count(), 1);
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void tst_Shell::backToMainMenu_data()
+{
+    QTest::addColumn<bool>("vsMachine");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("two players, OK") << false << true;
+    QTest::newRow("two players, Cancel") << false << false;
+    QTest::newRow("vs machine, OK") << true << true;
+    QTest::newRow("vs machine, Cancel") << true << false;
+}
+
+void tst_Shell::backToMainMenu()
+{
+    QFETCH(bool, vsMachine);
+    QFETCH(bool, confirmed);
+    GameWindow* game = vsMachine ? static_cast<GameWindow*>(shell->openVSMaquina()) : shell->openUnoVsUno();
+    if (vsMachine)
+        QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    clickCell(game, 4);
+    const QString board = marksOf(game);
+    QPointer<GameWindow> guard(game);
+
+    boxes.answerNext({confirmed ? MessageAnswer::Ok : MessageAnswer::Cancel});
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game, Qt::Key_F8);
+    settle();
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, BackToMain);
+    QCOMPARE(boxes.shown().first().buttons, MessageButtons::OkCancel);
+    QVERIFY(boxes.shown().first().title.isEmpty());
+    QCOMPARE(ended->count(), 0);
+    if (confirmed) {
+        QVERIFY(shell->mainMenu());
+        QVERIFY(!guard);
+        QVERIFY(!shell->unoVsUno() && !shell->vsMaquina());
+    } else {
+        QVERIFY(!shell->mainMenu());
+        QVERIFY(guard && guard->isVisible());
+        QCOMPARE(marksOf(guard), board);
+    }
+}
+
+void tst_Shell::quitAsks()
+{
+    frmVSMaquina* game = shell->openVSMaquina();
+    boxes.answerNext({MessageAnswer::Cancel});
+    trigger(game, "mnuEnd");
+    settle();
+    QCOMPARE(boxes.texts(), QStringList{Quit});
+    QVERIFY(shell->vsMaquina());
+    QCOMPARE(ended->count(), 0);
+
+    boxes.clear();
+    trigger(game, "mnuEnd");
+    QCOMPARE(ended->count(), 1);
+    QCOMPARE(boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
+    QCOMPARE(boxes.shown().at(1).title, QStringLiteral("Visite..."));
+    QCOMPARE(boxes.shown().at(1).buttons, MessageButtons::Ok);
+    // Every window is gone at once, before any other event runs.
+    QVERIFY(!shell->anyWindowOpen());
+    settle();
+    QCOMPARE(ended->count(), 1);
+}
+
+void tst_Shell::quitDuringTheMachinesDraw()
+{
+    // The user quits while the machine's turn waits in its draw: the turn
+    // ends without a mark and nothing more happens.
+    frmVSMaquina* game = shell->openVSMaquina();
+    QPointer<frmVSMaquina> guard(game);
+    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    const QString before = marksOf(game);
+    clickCell(game, before.indexOf(QLatin1Char('_')));
+    const QString afterClick = marksOf(game);
+    duringYield = [&] {
+        duringYield = nullptr;
+        trigger(guard, "mnuEnd");
+    };
+    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    QCOMPARE(ended->count(), 1);
+    QVERIFY(!shell->anyWindowOpen());
+    if (guard)
+        QCOMPARE(marksOf(guard), afterClick);
+    settle();
+    QVERIFY(!guard);
+    QCOMPARE(boxes.shown().size(), 2);
+}
+
+void tst_Shell::gameWindowCloseButtonEnds()
+{
+    frmUnoVsUno* game = shell->openUnoVsUno();
+    game->close();
+    settle();
+    QCOMPARE(ended->count(), 1);
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void tst_Shell::openingAnOpenWindowRaisesIt()
+{
+    frmUnoVsUno* first = shell->openUnoVsUno();
+    clickCell(first, 0);
+    QCOMPARE(shell->openUnoVsUno(), first);
+    QCOMPARE(marksOf(first), QStringLiteral("X________"));
+    frmMain* menu = shell->openMain();
+    QCOMPARE(shell->openMain(), menu);
+}
+
+void tst_Shell::twoPlayerReopened()
+{
+    // Left after a win: scores and board start afresh, GameOver lasts.
+    frmUnoVsUno* game = shell->openUnoVsUno();
+    for (int i : {0, 3, 1, 4, 2})
+        clickCell(game, i);
+    QCOMPARE(scoreOf(game, "lblX"), QStringLiteral("1"));
+    trigger(game, "mnuPPal");
+    settle();
+    clickButton(shell->mainMenu(), "cmdUnoUno");
+    settle();
+    game = shell->unoVsUno();
+    QVERIFY(game);
+    QCOMPARE(marksOf(game), QStringLiteral("_________"));
+    QCOMPARE(scoreOf(game, "lblX"), QStringLiteral("0"));
+    boxes.clear();
+    clickCell(game, 4);
+    QCOMPARE(boxes.texts(), QStringList{Restart});
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game, Qt::Key_F2);
+    QVERIFY(!shell->unoVsUnoState().GameOver);
+    clickCell(game, 4);
+    QCOMPARE(marksOf(game), QStringLiteral("____X____"));
+}
+
+void tst_Shell::vsMachineReopened()
+{
+    frmVSMaquina* game = shell->openVSMaquina();
+    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    clickCell(game, marksOf(game).indexOf(QLatin1Char('_')));
+    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 2);
+    trigger(game, "mnuPPal");
+    settle();
+    clickButton(shell->mainMenu(), "cmdVsMaquina");
+    settle();
+    game = shell->vsMaquina();
+    QVERIFY(game);
+    QCOMPARE(marksOf(game), QStringLiteral("_________"));
+    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 0);
+    QCOMPARE(shell->vsMaquinaState().machine.PlanCell[0], NoPlan);
+    // The machine opens about 100 ms after the showing.
+    QTRY_COMPARE_WITH_TIMEOUT(marksOf(game).count(QLatin1Char('X')), 1, 2000);
+    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 1);
+}
+
+QTEST_MAIN(tst_Shell)
+#include "tst_shell.moc"
