@@ -1,0 +1,135 @@
+// The platform layer: the real message boxes, cell labels and design units.
+#include "platform/cell_label.h"
+#include "platform/design.h"
+#include "platform/fonts.h"
+#include "platform/message_boxes.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace quindo;
+
+Q_DECLARE_METATYPE(quindo::MessageButtons)
+Q_DECLARE_METATYPE(quindo::MessageAnswer)
+
+class tst_Platform : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void messageBox_data();
+    void messageBox();
+    void cellLabelReportsItsIndex();
+    void twips_data();
+    void twips();
+    void fontsInPixels();
+};
+
+void tst_Platform::messageBox_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<MessageAnswer>("answer");
+    const QStringList okCancel{"Aceptar", "Cancelar"};
+    QTest::newRow("OK alone, Enter") << MessageButtons::Ok << QString() << int(Qt::Key_Return) << "Quindo"
+                                     << QStringList{"Aceptar"} << MessageAnswer::Ok;
+    QTest::newRow("OK alone, Escape") << MessageButtons::Ok << QString() << int(Qt::Key_Escape) << "Quindo"
+                                      << QStringList{"Aceptar"} << MessageAnswer::Ok;
+    QTest::newRow("OK and Cancel, Enter") << MessageButtons::OkCancel << QString() << int(Qt::Key_Return)
+                                          << "Quindo" << okCancel << MessageAnswer::Ok;
+    QTest::newRow("OK and Cancel, Escape") << MessageButtons::OkCancel << QString() << int(Qt::Key_Escape)
+                                           << "Quindo" << okCancel << MessageAnswer::Cancel;
+    QTest::newRow("own title") << MessageButtons::Ok << "Visite..." << int(Qt::Key_Return) << "Visite..."
+                               << QStringList{"Aceptar"} << MessageAnswer::Ok;
+}
+
+void tst_Platform::messageBox()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(QString, title);
+    QFETCH(int, key);
+    QFETCH(QString, shownTitle);
+    QFETCH(QStringList, captions);
+    QFETCH(MessageAnswer, answer);
+
+    // Look at the box while it waits, then answer it with the key.
+    QString seenTitle;
+    QStringList seenCaptions;
+    bool modal = false;
+    bool noIcon = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        modal = box->windowModality() == Qt::ApplicationModal;
+        noIcon = box->icon() == QMessageBox::NoIcon;
+        for (QAbstractButton* b : box->buttons())
+            seenCaptions.append(b->text());
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    const MessageAnswer got = QtMessageBoxes().show(QStringLiteral("La cruz gana!!!"), buttons, title);
+    QCOMPARE(got, answer);
+    QCOMPARE(seenTitle, shownTitle);
+    QVERIFY(modal);
+    QVERIFY(noIcon);
+    seenCaptions.sort();
+    captions.sort();
+    QCOMPARE(seenCaptions, captions);
+}
+
+void tst_Platform::cellLabelReportsItsIndex()
+{
+    QWidget window;
+    CellLabel cell(7, &window);
+    cell.setGeometry(0, 0, 25, 33);
+    window.show();
+    QSignalSpy clicks(&cell, &CellLabel::clicked);
+    QTest::mouseClick(&cell, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().first().toInt(), 7);
+    QCOMPARE(cell.objectName(), QStringLiteral("lbl7"));
+}
+
+void tst_Platform::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("one pixel") << 15 << 1;
+    QTest::newRow("a cell") << 495 << 33;
+    QTest::newRow("rounds to nearest") << 5654 << 377;
+    QTest::newRow("rounds down") << 105 << 7;
+    QTest::newRow("an inch") << 1440 << 96;
+}
+
+void tst_Platform::twips()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(twipsToPixels(twips), pixels);
+}
+
+void tst_Platform::fontsInPixels()
+{
+    // Points at 96 dots per inch, whatever the screen reports.
+    QCOMPARE(designFont({"Tahoma", 15.75}).pixelSize(), 21);
+    QCOMPARE(designFont({"Arial", 8.25}).pixelSize(), 11);
+    QCOMPARE(designFont({"Verdana", 27.75, true}).pixelSize(), 37);
+    QVERIFY(designFont({"Verdana", 27.75, true}).bold());
+    // Every design font resolves to an installed look-alike.
+    for (const char* family : {"Tahoma", "Trebuchet MS", "IceAgeD", "Futura Bk BT", "Verdana", "Arial"}) {
+        const QFontInfo info(designFont({family, 12}));
+        QVERIFY2(QFontDatabase::families().contains(info.family()), family);
+        QVERIFY2(!QFont::substitutes(QString::fromUtf8(family)).isEmpty(), family);
+    }
+}
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"
