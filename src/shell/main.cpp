@@ -1,4 +1,5 @@
 // Quindo: noughts and crosses for two players, or one against the machine.
+#include "about/sys_info.h"
 #include "machine/random_source.h"
 #include "platform/app_info.h"
 #include "platform/fonts.h"
@@ -22,7 +23,9 @@ int main(int argc, char* argv[])
 
     quindo::QtMessageBoxes boxes;
     quindo::SeededRandom random;
-    quindo::Shell shell({boxes, random, quindo::frmVSMaquina::eventLoopYield(),
+    const auto registry = quindo::registry::systemRegistry();
+    const auto launcher = quindo::systemLauncher();
+    quindo::Shell shell({boxes, random, *registry, *launcher, quindo::frmVSMaquina::eventLoopYield(),
                          quindo::frmVSMaquina::timeOfDayClock()});
     QObject::connect(&shell, &quindo::Shell::ended, &app, [] { QCoreApplication::exit(0); });
     shell.start();

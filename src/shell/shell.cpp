@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "about/frm_about.h"
 #include "platform/app_info.h"
 #include "platform/design.h"
 #include "shell/frm_main.h"
@@ -28,6 +29,7 @@ Shell::~Shell()
     delete main_.data();
     delete unoVsUno_.data();
     delete vsMaquina_.data();
+    delete about_.data();
 }
 
 void Shell::start()
@@ -85,8 +87,19 @@ frmVSMaquina* Shell::openVSMaquina()
     return present(vsMaquina_.data());
 }
 
+// The about box opens beside the game, with no owner: it outlives the game
+// window, and there is never more than one.
+frmAbout* Shell::openAbout()
+{
+    if (frmAbout* open = about())
+        return present(open);
+    about_ = new frmAbout(services_.boxes, services_.registry, services_.launcher);
+    return present(about_.data());
+}
+
 void Shell::connectGameMenus(GameWindow* window)
 {
+    connect(window->mnuAbout(), &QAction::triggered, this, &Shell::openAbout);
     connect(window->mnuPPal(), &QAction::triggered, this, [this, window] { on_mnuPPal_clicked(window); });
     connect(window->mnuEnd(), &QAction::triggered, this, &Shell::on_mnuEnd_clicked);
 }
@@ -95,10 +108,11 @@ frmSplash* Shell::splash() const { return openOrNull(splash_); }
 frmMain* Shell::mainMenu() const { return openOrNull(main_); }
 frmUnoVsUno* Shell::unoVsUno() const { return openOrNull(unoVsUno_); }
 frmVSMaquina* Shell::vsMaquina() const { return openOrNull(vsMaquina_); }
+frmAbout* Shell::about() const { return openOrNull(about_); }
 
 bool Shell::anyWindowOpen() const
 {
-    return splash() || mainMenu() || unoVsUno() || vsMaquina();
+    return splash() || mainMenu() || unoVsUno() || vsMaquina() || about();
 }
 
 void Shell::on_mnuPPal_clicked(GameWindow* window)
@@ -121,7 +135,7 @@ void Shell::on_mnuEnd_clicked()
 
 void Shell::endAtOnce()
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{splash_, main_, unoVsUno_, vsMaquina_})
+    for (QWidget* window : std::initializer_list<QWidget*>{splash_, main_, unoVsUno_, vsMaquina_, about_})
         if (window)
             window->close();
     if (!ended_) {

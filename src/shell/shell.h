@@ -2,6 +2,7 @@
 // when the application ends.
 #pragma once
 
+#include "about/sys_info.h"
 #include "machine/random_source.h"
 #include "platform/message_boxes.h"
 #include "two_player/frm_uno_vs_uno.h"
@@ -14,6 +15,7 @@
 
 namespace quindo {
 
+class frmAbout;
 class frmMain;
 class frmSplash;
 class GameWindow;
@@ -21,6 +23,8 @@ class GameWindow;
 struct ShellServices {
     MessageBoxes& boxes;
     RandomSource& random;
+    registry::Registry& registry;
+    ProgramLauncher& launcher;
     std::function<void()> processEvents;
     std::function<std::uint32_t()> secondsSinceMidnight;
 };
@@ -39,12 +43,14 @@ public:
     frmMain* openMain();
     frmUnoVsUno* openUnoVsUno();
     frmVSMaquina* openVSMaquina();
+    frmAbout* openAbout();
 
     // The open windows; nullptr for a closed one.
     frmSplash* splash() const;
     frmMain* mainMenu() const;
     frmUnoVsUno* unoVsUno() const;
     frmVSMaquina* vsMaquina() const;
+    frmAbout* about() const;
     bool anyWindowOpen() const;
 
     const UnoVsUnoState& unoVsUnoState() const { return unoVsUnoState_; }
@@ -74,6 +80,7 @@ private:
     QPointer<frmMain> main_;
     QPointer<frmUnoVsUno> unoVsUno_;
     QPointer<frmVSMaquina> vsMaquina_;
+    QPointer<frmAbout> about_;
     bool ended_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/cell_label.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
+#include "support/fake_message_boxes.h"
 #include "platform/message_boxes.h"
 
 #include <QApplication>
@@ -21,7 +22,11 @@ Q_DECLARE_METATYPE(quindo::MessageAnswer)
 class tst_Platform : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        quindo::test::quietOffscreenWarnings();
+    }
     void messageBox_data();
     void messageBox();
     void cellLabelReportsItsIndex();

@@ -4,6 +4,7 @@
 #include "shell/frm_splash.h"
 #include "shell/shell.h"
 #include "support/fake_message_boxes.h"
+#include "support/fake_registry.h"
 #include "support/scripted_random.h"
 
 #include <QAction>
@@ -69,7 +70,11 @@ void settle()
 class tst_Shell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        quindo::test::quietOffscreenWarnings();
+    }
     void init();
     void cleanup() { shell.reset(); }
 
@@ -94,6 +99,8 @@ private slots:
 private:
     FakeMessageBoxes boxes;
     ScriptedRandom random{{0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}};
+    quindo::test::FakeRegistry registry;
+    quindo::test::FakeLauncher launcher;
     std::function<void()> duringYield;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<QSignalSpy> ended;
@@ -103,7 +110,7 @@ void tst_Shell::init()
 {
     boxes = FakeMessageBoxes();
     duringYield = nullptr;
-    shell = std::make_unique<Shell>(ShellServices{boxes, random,
+    shell = std::make_unique<Shell>(ShellServices{boxes, random, registry, launcher,
                                                   [this] {
                                                       if (duringYield)
                                                           duringYield();

@@ -24,23 +24,22 @@ QStringList FakeMessageBoxes::texts() const
 
 namespace {
 
-// The offscreen platform says so each time a window asks for something only a
-// real screen does (raising it, resizing its frame); those lines say nothing
-// about the program and would drown the tests' own messages.
-QtMessageHandler defaultHandler = nullptr;
+QtMessageHandler testHandler = nullptr;
 
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
         return;
-    defaultHandler(type, context, message);
-}
-
-void installQuietOffscreen()
-{
-    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    testHandler(type, context, message);
 }
 
 }  // namespace
 
-Q_CONSTRUCTOR_FUNCTION(installQuietOffscreen)
+namespace quindo::test {
+
+void quietOffscreenWarnings()
+{
+    testHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+}  // namespace quindo::test

@@ -57,7 +57,11 @@ public:
 class tst_TwoPlayer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        quindo::test::quietOffscreenWarnings();
+    }
     void init()
     {
         state = {};

@@ -104,7 +104,11 @@ public:
 class tst_VsMachine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        quindo::test::quietOffscreenWarnings();
+    }
     void init() { s = std::make_unique<Services>(); }
 
     void machineOpensEveryShowing();

@@ -1,0 +1,101 @@
+#include "frm_about.h"
+
+#include "platform/app_info.h"
+#include "platform/artwork.h"
+#include "platform/design.h"
+#include "platform/design_button.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace quindo {
+
+namespace {
+
+constexpr int ClientWidth = 5730;
+constexpr int ClientHeight = 3555;
+
+constexpr ControlDesign Label1{"Label1", "#", {240, 120, 495, 855}, {"Times New Roman", 36}};
+constexpr ControlDesign lblTitle{"lblTitle", "Vendrake Quindo", {1080, 240, 3885, 480}};
+constexpr ControlDesign lblVersionDesign{"lblVersion", "", {1050, 780, 3885, 225}};
+constexpr ControlDesign lblDescription{
+    "lblDescription",
+    "Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite",
+    {1050, 1125, 3885, 1170}};
+constexpr ControlDesign lblDisclaimer{
+    "lblDisclaimer",
+    "Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o "
+    "distribución sin autorización está prohibida.",
+    {255, 2625, 3870, 825}};
+constexpr ControlDesign cmdOKDesign{"cmdOK", "OK", {4245, 2520, 1260, 345}};
+constexpr ControlDesign cmdSysInfoDesign{"cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}};
+
+// Line1: an etched groove, a grey line with a white one drawn against it.
+constexpr LineDesign Line1Shadow{"Line1", 90, 2400, 5654, 2400};
+constexpr LineDesign Line1Light{"Line1Light", 105, 2400 + TwipsPerPixel, 5654, 2400 + TwipsPerPixel};
+
+}  // namespace
+
+frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLauncher& launcher, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      boxes_(boxes), registry_(registry), launcher_(launcher)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Acerca del autor"));
+    setWindowIcon(artwork::windowIcon("about"));
+    setFixedSize(toPixels(ClientWidth, ClientHeight));
+
+    place<QLabel>(this, Label1);
+    // Black text on the dialog's colour, whatever the colour scheme.
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    place<QLabel>(this, lblTitle)->setPalette(black);
+    lblVersion = place<QLabel>(this, lblVersionDesign);
+    auto* description = place<QLabel>(this, lblDescription);
+    description->setText(description->text() + QLatin1Char(' ') + QString::fromUtf8(app::MakerWebAddress));
+    description->setWordWrap(true);
+    description->setPalette(black);
+
+    placeLine(this, Line1Shadow, QColor(128, 128, 128), 1);
+    placeLine(this, Line1Light, Qt::white, 2);
+
+    cmdOK = place<DesignButton>(this, cmdOKDesign);
+    auto* disclaimer = place<QLabel>(this, lblDisclaimer);
+    disclaimer->setWordWrap(true);
+    disclaimer->setPalette(black);
+    cmdSysInfo = place<DesignButton>(this, cmdSysInfoDesign);
+
+    // OK is the default button: Enter presses it unless the focus is on the
+    // other button, which Enter then presses. Escape closes the box as a
+    // dialog's cancel does.
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    cmdSysInfo->setAutoDefault(true);
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::on_cmdSysInfo_clicked);
+
+    Form_Load();
+}
+
+QString frmAbout::versionLine()
+{
+    return QStringLiteral("Versión %1.%2").arg(app::VersionMajor).arg(app::VersionMinor);
+}
+
+void frmAbout::Form_Load()
+{
+    lblVersion->setText(versionLine());
+}
+
+void frmAbout::on_cmdSysInfo_clicked()
+{
+    StartSysInfo(registry_, launcher_,
+                 [this](const std::string& message) { boxes_.show(QString::fromStdString(message)); });
+}
+
+}  // namespace quindo
