@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
@@ -23,6 +24,7 @@
 using namespace quindo;
 using quindo::test::FakeLauncher;
 using quindo::test::FakeMessageBoxes;
+using namespace quindo::test;
 using quindo::test::FakeRegistry;
 
 namespace {
@@ -36,23 +38,13 @@ std::string dword(std::uint32_t n)
     return {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
 }
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 }  // namespace
 
 class tst_About : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        quindo::test::quietOffscreenWarnings();
-    }
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init();
     void cleanup() { shell.reset(); }
 

@@ -2,6 +2,7 @@
 #include "platform/cell_label.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
+#include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "platform/message_boxes.h"
 
@@ -22,11 +23,7 @@ Q_DECLARE_METATYPE(quindo::MessageAnswer)
 class tst_Platform : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        quindo::test::quietOffscreenWarnings();
-    }
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
     void messageBox_data();
     void messageBox();
     void cellLabelReportsItsIndex();

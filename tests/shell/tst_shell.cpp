@@ -3,6 +3,7 @@
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "shell/shell.h"
+#include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
@@ -19,6 +20,7 @@
 
 using namespace quindo;
 using quindo::test::FakeMessageBoxes;
+using namespace quindo::test;
 using quindo::test::ScriptedRandom;
 
 namespace {
@@ -27,54 +29,18 @@ const QString BackToMain = QStringLiteral("¿Confirma salir de este modo?");
 const QString Quit = QStringLiteral("¿Confirma salir del quindo Vendrake?");
 const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
 
-QString marksOf(const QWidget* window)
-{
-    QString picture;
-    for (int i = 0; i < 9; ++i) {
-        const QString text = window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i))->text();
-        picture += text.isEmpty() ? QStringLiteral("_") : text;
-    }
-    return picture;
-}
 
-QString scoreOf(const QWidget* window, const char* name)
-{
-    return window->findChild<QLabel*>(QString::fromUtf8(name))->text();
-}
 
-void clickCell(const QWidget* window, int i)
-{
-    QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i)), Qt::LeftButton);
-}
 
-void clickButton(const QWidget* window, const char* name)
-{
-    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
-}
 
-void trigger(const QWidget* window, const char* action)
-{
-    window->findChild<QAction*>(QString::fromUtf8(action))->trigger();
-}
 
-// Lets queued work (the end rule's check, deferred deletions) run.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 }  // namespace
 
 class tst_Shell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        quindo::test::quietOffscreenWarnings();
-    }
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init();
     void cleanup() { shell.reset(); }
 

@@ -1,4 +1,7 @@
 #include "fake_message_boxes.h"
+#include "driving.h"
+
+#include "platform/fonts.h"
 
 #include <QtGlobal>
 
@@ -40,6 +43,12 @@ namespace quindo::test {
 void quietOffscreenWarnings()
 {
     testHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+void prepareWidgetTests()
+{
+    installFontSubstitutes();
+    quietOffscreenWarnings();
 }
 
 }  // namespace quindo::test

@@ -1,5 +1,6 @@
 // The two-player window, driven with the mouse and the keyboard.
 #include "platform/fonts.h"
+#include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/widget_checks.h"
 #include "two_player/frm_uno_vs_uno.h"
@@ -57,11 +58,7 @@ public:
 class tst_TwoPlayer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        quindo::test::quietOffscreenWarnings();
-    }
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init()
     {
         state = {};

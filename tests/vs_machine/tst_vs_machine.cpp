@@ -1,5 +1,6 @@
 // The vs-machine window and its turn control, driven as a user drives it.
 #include "platform/fonts.h"
+#include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/scripted_random.h"
 #include "support/widget_checks.h"
@@ -104,11 +105,7 @@ public:
 class tst_VsMachine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        installFontSubstitutes();
-        quindo::test::quietOffscreenWarnings();
-    }
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init() { s = std::make_unique<Services>(); }
 
     void machineOpensEveryShowing();
