@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
                                             .arg(quindo::app::VersionMajor)
                                             .arg(quindo::app::VersionMinor)
                                             .arg(quindo::app::VersionRevision));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINDO_APP_ID));
     // The shell decides when the application ends.
     QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
