@@ -3,12 +3,10 @@
 // and the helpers that turn a table row into a real widget.
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QWidget>
 
 class QFrame;
-class QLabel;
 
 namespace quindo {
 
