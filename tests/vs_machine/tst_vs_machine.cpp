@@ -51,7 +51,10 @@ struct Services {
     {
         return {boxes, *random,
                 [this] {
-                    ++yields;
+                    // A draw that never ends is a fault: stop at once rather
+                    // than wait for the test's watchdog.
+                    if (++yields > 1000000)
+                        qFatal("the machine's random draw does not end");
                     if (duringYield)
                         duringYield();
                 },
