@@ -18,14 +18,10 @@ using quindo::test::ScriptedRandom;
 
 namespace {
 
+// The draws of a table row; a row that expects none still gets a script.
 std::vector<double> drawsOf(const QList<int>& cells)
 {
-    std::vector<double> fractions;
-    for (int cell : cells)
-        fractions.push_back(ScriptedRandom::drawing(cell));
-    if (fractions.empty())
-        fractions.push_back(ScriptedRandom::drawing(4));
-    return fractions;
+    return ScriptedRandom::drawingAll(cells.isEmpty() ? QList<int>{4} : cells);
 }
 
 // One machine move on a board picture, with a counted yield.

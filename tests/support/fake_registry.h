@@ -4,7 +4,6 @@
 
 #include "about/sys_info.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>

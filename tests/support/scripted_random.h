@@ -4,6 +4,7 @@
 #include "machine/random_source.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,19 @@ public:
 
     // The fraction that draws cell n: 8 r = n exactly.
     static double drawing(int cell) { return cell / 8.0; }
+    // The fractions that draw these cells, in order.
+    template <class Cells>
+    static std::vector<double> drawingAll(const Cells& cells)
+    {
+        std::vector<double> fractions;
+        for (int cell : cells)
+            fractions.push_back(drawing(cell));
+        return fractions;
+    }
+    static std::vector<double> drawingAll(std::initializer_list<int> cells)
+    {
+        return drawingAll<std::initializer_list<int>>(cells);
+    }
 
     std::size_t draws = 0;
     std::vector<std::uint32_t> seeds;

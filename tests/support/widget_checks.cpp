@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QStyleOptionButton>
 
 namespace quindo::test {
 

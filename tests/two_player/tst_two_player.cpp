@@ -34,13 +34,7 @@ public:
     }
 
     QLabel* cell(int i) const { return window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i)); }
-    QString marks() const
-    {
-        QString picture;
-        for (int i = 0; i < 9; ++i)
-            picture += cell(i)->text().isEmpty() ? QStringLiteral("_") : cell(i)->text();
-        return picture;
-    }
+    QString marks() const { return quindo::test::marksOf(window.get()); }
     QString score(const char* name) const { return window->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
     void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
     void clickAll(std::initializer_list<int> cells) const

@@ -28,14 +28,6 @@ const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva 
 const QString CrossWins = QStringLiteral("La cruz gana!!!");
 const QString CircleWins = QStringLiteral("El círculo gana!!!");
 
-std::vector<double> drawsOf(std::initializer_list<int> cells)
-{
-    std::vector<double> fractions;
-    for (int cell : cells)
-        fractions.push_back(ScriptedRandom::drawing(cell));
-    return fractions;
-}
-
 // What outlives one showing of the window: its state and the services.
 struct Services {
     VsMaquinaState state;
@@ -77,13 +69,7 @@ public:
     template <class T>
     T* child(const QString& name) const { return window->findChild<T*>(name); }
     QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("lbl%1").arg(i)); }
-    QString marks() const
-    {
-        QString picture;
-        for (int i = 0; i < 9; ++i)
-            picture += cell(i)->text().isEmpty() ? QStringLiteral("_") : cell(i)->text();
-        return picture;
-    }
+    QString marks() const { return quindo::test::marksOf(window.data()); }
     QString score(const char* name) const { return child<QLabel>(QString::fromUtf8(name))->text(); }
     QTimer* timer() const { return child<QTimer>(QStringLiteral("Timer1")); }
     QRadioButton* option(int n) const { return child<QRadioButton>(QStringLiteral("Option%1").arg(n)); }
@@ -166,7 +152,7 @@ void tst_VsMachine::showingResetsWhatItShould()
 {
     s->state.GameOver = true;
     s->state.machine = {.QuietFallback = true, .PlanCell = {6, 2}, .MoveCount = 7};
-    s->script(drawsOf({5}));
+    s->script(ScriptedRandom::drawingAll({5}));
     Showing w(*s);
     QCOMPARE(s->scripted().seeds, std::vector<std::uint32_t>{4242});
     QCOMPARE(s->state.machine.MoveCount, 0);
@@ -192,7 +178,7 @@ void tst_VsMachine::showingResetsWhatItShould()
 
 void tst_VsMachine::oneMoveEach()
 {
-    s->script(drawsOf({4, 0}));
+    s->script(ScriptedRandom::drawingAll({4, 0}));
     Showing w(*s);
     w.turn();
     QCOMPARE(w.marks(), QStringLiteral("____X____"));
@@ -212,7 +198,7 @@ void tst_VsMachine::oneMoveEach()
 
 void tst_VsMachine::takenCellChangesNothing()
 {
-    s->script(drawsOf({4}));
+    s->script(ScriptedRandom::drawingAll({4}));
     Showing w(*s);
     w.turn();
     w.click(4);
@@ -225,7 +211,7 @@ void tst_VsMachine::takenCellChangesNothing()
 void tst_VsMachine::userFillsTheBoard()
 {
     // The user opens; the ninth mark, the user's fifth, ends the game silently.
-    s->script(drawsOf({4, 1, 3, 8}));
+    s->script(ScriptedRandom::drawingAll({4, 1, 3, 8}));
     Showing w(*s);
     w.choose(1);
     QTest::mouseClick(w.check(), Qt::LeftButton);
@@ -247,7 +233,7 @@ void tst_VsMachine::userFillsTheBoard()
 
 void tst_VsMachine::machineFillsTheBoard()
 {
-    s->script(drawsOf({0, 2, 7, 3, 8}));
+    s->script(ScriptedRandom::drawingAll({0, 2, 7, 3, 8}));
     Showing w(*s);
     w.choose(1);
     w.turn();
@@ -267,7 +253,7 @@ void tst_VsMachine::machineFillsTheBoard()
 void tst_VsMachine::machineWins()
 {
     // At "Dificultad alta" the machine completes its own line.
-    s->script(drawsOf({0, 1}));
+    s->script(ScriptedRandom::drawingAll({0, 1}));
     Showing w(*s);
     w.choose(3);
     w.turn();        // X at 0
@@ -296,7 +282,7 @@ void tst_VsMachine::newGame()
 {
     QFETCH(bool, userOpens);
     QFETCH(bool, byButton);
-    s->script(drawsOf({0, 1, 2}));
+    s->script(ScriptedRandom::drawingAll({0, 1, 2}));
     Showing w(*s);
     w.turn();
     w.clickAll({3, 4, 5}); // the user wins the middle row
@@ -322,7 +308,7 @@ void tst_VsMachine::newGame()
 
 void tst_VsMachine::borrarAndNewGameScores()
 {
-    s->script(drawsOf({0, 1, 2}));
+    s->script(ScriptedRandom::drawingAll({0, 1, 2}));
     Showing w(*s);
     w.turn();
     w.clickAll({3, 4, 5});
@@ -336,7 +322,7 @@ void tst_VsMachine::borrarAndNewGameScores()
 
 void tst_VsMachine::twoQuickClicks()
 {
-    s->script(drawsOf({4, 8}));
+    s->script(ScriptedRandom::drawingAll({4, 8}));
     Showing w(*s);
     w.turn();
     w.click(0);
@@ -350,7 +336,7 @@ void tst_VsMachine::twoQuickClicks()
 
 void tst_VsMachine::levelIsReadAtEachTurn()
 {
-    s->script(drawsOf({0, 8}));
+    s->script(ScriptedRandom::drawingAll({0, 8}));
     Showing w(*s);
     w.choose(4);
     w.turn(); // the maximum level opens in the centre
@@ -364,7 +350,7 @@ void tst_VsMachine::levelIsReadAtEachTurn()
 
 void tst_VsMachine::maximumLevelPlanOutlivesGames()
 {
-    s->script(drawsOf({7}));
+    s->script(ScriptedRandom::drawingAll({7}));
     {
         Showing w(*s);
         w.choose(4);
@@ -392,7 +378,7 @@ void tst_VsMachine::maximumLevelPlanOutlivesGames()
 
 void tst_VsMachine::windowFinishedWinsAgainAfterReopen()
 {
-    s->script(drawsOf({0, 1, 2, 6}));
+    s->script(ScriptedRandom::drawingAll({0, 1, 2, 6}));
     {
         Showing w(*s);
         w.choose(3);
@@ -437,10 +423,7 @@ void tst_VsMachine::endingClickStopsTheTimer()
     QFETCH(QList<int>, moves);
     QFETCH(QStringList, messages);
     QFETCH(QString, circleScore);
-    std::vector<double> fractions;
-    for (int cell : draws)
-        fractions.push_back(ScriptedRandom::drawing(cell));
-    s->script(fractions);
+    s->script(ScriptedRandom::drawingAll(draws));
     Showing w(*s);
     w.choose(1);
     for (int move : moves) {
@@ -465,7 +448,7 @@ void tst_VsMachine::endingClickInsideTheDraw()
 {
     // At the low level the draw names taken cells first, so that it yields
     // several times; at the first yield the user's click wins the game.
-    s->script(drawsOf({4, 0, 1, 4, 2}));
+    s->script(ScriptedRandom::drawingAll({4, 0, 1, 4, 2}));
     Showing w(*s);
     w.choose(1);
     w.turn();
@@ -488,7 +471,7 @@ void tst_VsMachine::endingClickInsideTheDraw()
 
 void tst_VsMachine::noTurnInsideATurn()
 {
-    s->script(drawsOf({4, 4, 4, 0, 8}));
+    s->script(ScriptedRandom::drawingAll({4, 4, 4, 0, 8}));
     Showing w(*s);
     w.choose(1);
     w.turn();
@@ -520,7 +503,7 @@ void tst_VsMachine::windowGoneDuringTheDraw_data()
 void tst_VsMachine::windowGoneDuringTheDraw()
 {
     QFETCH(bool, destroyed);
-    s->script(drawsOf({4, 4, 4, 0}));
+    s->script(ScriptedRandom::drawingAll({4, 4, 4, 0}));
     {
         Showing w(*s);
         w.choose(1);
@@ -550,7 +533,7 @@ void tst_VsMachine::windowGoneDuringTheDraw()
 
 void tst_VsMachine::newGameInsideTheDraw()
 {
-    s->script(drawsOf({4, 4, 6}));
+    s->script(ScriptedRandom::drawingAll({4, 4, 6}));
     Showing w(*s);
     w.choose(1);
     w.turn();
