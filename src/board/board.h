@@ -28,6 +28,14 @@ constexpr int rowOf(CellIndex index) { return index / 3; }
 constexpr int columnOf(CellIndex index) { return index % 3; }
 constexpr CellIndex indexAt(int row, int column) { return 3 * row + column; }
 
+// The cell `rows` rows down and `columns` columns right of `from`, held at the
+// board's edges: a step off the board stays on the last cell in that direction.
+constexpr CellIndex stepFrom(CellIndex from, int rows, int columns)
+{
+    const auto held = [](int n) { return n < 0 ? 0 : n > 2 ? 2 : n; };
+    return indexAt(held(rowOf(from) + rows), held(columnOf(from) + columns));
+}
+
 // The eight lines, in the order in which the win scan examines them.
 struct Line {
     std::string_view name;

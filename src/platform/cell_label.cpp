@@ -1,14 +1,86 @@
 #include "cell_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include <array>
 
 namespace quindo {
 
-CellLabel::CellLabel(int index, QWidget* parent) : QLabel(parent), index_(index)
+namespace {
+
+// The places of the cells as a player names them, in CellIndex order.
+constexpr std::array<const char*, CellCount> Places = {
+    "Arriba a la izquierda", "Arriba en el centro", "Arriba a la derecha",
+    "En medio a la izquierda", "Centro", "En medio a la derecha",
+    "Abajo a la izquierda", "Abajo en el centro", "Abajo a la derecha",
+};
+
+// A cell as assistive technology sees it: something to press, named by its
+// place and its mark. Its description is the cell's tooltip, where it has one.
+class CellAccessible final : public QAccessibleWidget {
+public:
+    explicit CellAccessible(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return cell()->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            cell()->pressLater();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CellLabel* cell() const { return static_cast<CellLabel*>(widget()); }
+};
+
+QAccessibleInterface* cellAccessibleFactory(const QString&, QObject* object)
 {
+    if (auto* cell = qobject_cast<CellLabel*>(object))
+        return new CellAccessible(cell);
+    return nullptr;
+}
+
+}  // namespace
+
+CellLabel::CellLabel(CellIndex index, QWidget* parent) : QLabel(parent), index_(index)
+{
+    // Qt asks the factory only when assistive technology (or a test) asks
+    // for a cell's interface; installing it costs nothing until then.
+    static const bool factoryInstalled = (QAccessible::installFactory(cellAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+
     setObjectName(QStringLiteral("lbl%1").arg(index));
     setAlignment(Qt::AlignCenter);
-    setAccessibleName(QStringLiteral("Casilla %1").arg(index + 1));
+    // The board decides which one cell the Tab key reaches.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString CellLabel::spokenName() const
+{
+    return QStringLiteral("%1: %2").arg(QString::fromUtf8(Places.at(index_)),
+                                        text().isEmpty() ? QStringLiteral("vacía") : text());
+}
+
+void CellLabel::pressLater()
+{
+    QMetaObject::invokeMethod(this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)
@@ -25,6 +97,85 @@ void CellLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked(index_);
+}
+
+void CellLabel::keyPressEvent(QKeyEvent* event)
+{
+    // The keypad's arrows (its digits with Num Lock off) name cells; the
+    // window handles them with the digits.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    if ((modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) || (keypad && event->key() != Qt::Key_Enter)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked(index_);
+        return;
+    case Qt::Key_Up:
+        emit stepRequested(index_, -1, 0);
+        return;
+    case Qt::Key_Down:
+        emit stepRequested(index_, 1, 0);
+        return;
+    case Qt::Key_Left:
+        emit stepRequested(index_, 0, -1);
+        return;
+    case Qt::Key_Right:
+        emit stepRequested(index_, 0, 1);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+// The style's focus frame, as on a focused button, just inside the cell's
+// edge, painted under the mark so that it never hides any of it.
+void CellLabel::paintEvent(QPaintEvent* event)
+{
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(backgroundRole());
+        // Shown whenever the board has the keyboard focus, however it came
+        // there: a keyboard player must see where Space will play from the start.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    QLabel::paintEvent(event);
+}
+
+std::optional<CellIndex> cellOfKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
+        return std::nullopt;
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        if (!keypad)
+            return digit - 1;
+        // The keypad's top row is 7 8 9, its bottom row 1 2 3.
+        return indexAt(2 - (digit - 1) / 3, (digit - 1) % 3);
+    }
+    if (!keypad)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Home: return 0;
+    case Qt::Key_Up: return 1;
+    case Qt::Key_PageUp: return 2;
+    case Qt::Key_Left: return 3;
+    case Qt::Key_Clear: return 4;
+    case Qt::Key_Right: return 5;
+    case Qt::Key_End: return 6;
+    case Qt::Key_Down: return 7;
+    case Qt::Key_PageDown: return 8;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace quindo

@@ -5,7 +5,9 @@
 #include "platform/fonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -32,7 +34,14 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
         lbl[i] = new CellLabel(i, client_);
         applyDesign(lbl[i], design.cells[i]);
         connect(lbl[i], &CellLabel::clicked, this, [this](int index) { on_lbl_clicked(index); });
+        connect(lbl[i], &CellLabel::stepRequested, this, &GameWindow::stepBoardFocus);
     }
+    // The board is one stop in the Tab chain: only its focus cell takes the
+    // Tab key, and the arrows move that cell. It starts in the centre.
+    lbl[CentreCell]->setFocusPolicy(Qt::TabFocus);
+    // The digit keys press their cells whichever control has the focus: the
+    // window sees every key for its controls before they do.
+    qApp->installEventFilter(this);
     board_.setObserver([this](CellIndex i) {
         lbl[i]->setText(QString::fromStdString(board_[i]));
         emit cellChanged(i, lbl[i]->text());
@@ -45,6 +54,8 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     place<QLabel>(client_, design.Label3);
     lblX = place<QLabel>(client_, design.lblX);
     lblO = place<QLabel>(client_, design.lblO);
+    showScore(lblX, lblX->text());
+    showScore(lblO, lblO->text());
     cmdBorrar = place<DesignButton>(client_, design.cmdBorrar);
     cmdReiniciar = place<DesignButton>(client_, design.cmdReiniciar);
     Label1 = place<QLabel>(client_, design.Label1);
@@ -87,13 +98,48 @@ void GameWindow::announce(std::string_view message)
 void GameWindow::raiseScore(Symbol winner)
 {
     QLabel* score = winner == Symbol::Cross ? lblX : lblO;
-    score->setText(QString::fromStdString(RaisedScore(score->text().toStdString())));
+    showScore(score, QString::fromStdString(RaisedScore(score->text().toStdString())));
+}
+
+// A score label shows the count; a screen reader also hears whose it is.
+void GameWindow::showScore(QLabel* score, const QString& count)
+{
+    score->setText(count);
+    score->setAccessibleName((score == lblX ? QStringLiteral("Puntos de la cruz: ")
+                                            : QStringLiteral("Puntos del círculo: "))
+                             + count);
 }
 
 void GameWindow::on_cmdBorrar_clicked()
 {
-    lblO->setText(QStringLiteral("0"));
-    lblX->setText(QStringLiteral("0"));
+    showScore(lblO, QStringLiteral("0"));
+    showScore(lblX, QStringLiteral("0"));
+}
+
+void GameWindow::stepBoardFocus(int from, int rows, int columns)
+{
+    const CellIndex to = stepFrom(from, rows, columns);
+    if (to == from)
+        return;
+    lbl[to]->setFocusPolicy(Qt::TabFocus);
+    lbl[from]->setFocusPolicy(Qt::NoFocus);
+    lbl[to]->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's preview of key presses: a digit key meant for any control of
+// this window presses its cell, as a click does, before the control sees it
+// (a button would take the keypad's arrows to move the focus).
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const std::optional<CellIndex> cell = cellOfKey(key->key(), key->modifiers())) {
+            on_lbl_clicked(*cell);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

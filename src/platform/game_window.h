@@ -67,6 +67,7 @@ protected:
     void raiseScore(Symbol winner) override;
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The new-game routine, run by cmdReiniciar and mnuAgain.
     virtual void on_cmdReiniciar_clicked() = 0;
@@ -87,6 +88,13 @@ protected:
     QAction* mnuAgain = nullptr;
 
 private:
+    static constexpr CellIndex CentreCell = 4;
+
+    void showScore(QLabel* score, const QString& count);
+    // Moves the board's focus cell from `from` by rows and columns, stopping
+    // at the edges.
+    void stepBoardFocus(int from, int rows, int columns);
+
     MessageBoxes& boxes_;
     QWidget* client_ = nullptr;
     QAction* mnuPPal_ = nullptr;

@@ -11,16 +11,18 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons, 
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
     box.setWindowModality(Qt::ApplicationModal);
-    // The buttons as a Spanish desktop names them, without pictures.
-    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-    ok->setIcon({});
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
-    if (buttons == MessageButtons::OkCancel) {
-        QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-        cancel->setIcon({});
-        box.setEscapeButton(cancel);
-    } else {
-        box.setEscapeButton(ok);
+    QPushButton* cancel = buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setEscapeButton(cancel ? cancel : ok);
+    for (QPushButton* button : {ok, cancel}) {
+        if (button)
+            button->setIcon({});
+    }
+    if (!qtSpeaksSpanish_) {
+        ok->setText(QStringLiteral("Aceptar"));
+        if (cancel)
+            cancel->setText(QStringLiteral("Cancelar"));
     }
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;

@@ -18,11 +18,21 @@ public:
                                const QString& title = {}) = 0;
 };
 
-// Application-modal QMessageBox without an icon; OK is the default button,
-// and Escape or the close button answer Cancel.
+// Application-modal QMessageBox without an icon, with Qt's standard OK and
+// Cancel buttons. OK is the default button. Where there is a Cancel button,
+// Escape and the close button answer Cancel; a box with OK alone takes them as
+// OK, its only answer.
 class QtMessageBoxes final : public MessageBoxes {
 public:
+    // `qtSpeaksSpanish`: Qt's own Spanish is installed, so its standard
+    // buttons read "Aceptar" and "Cancelar" by themselves; otherwise the
+    // boxes write those words on the buttons.
+    explicit QtMessageBoxes(bool qtSpeaksSpanish = false) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
+
     MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+
+private:
+    bool qtSpeaksSpanish_;
 };
 
 }  // namespace quindo

@@ -4,6 +4,7 @@
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
+#include "platform/translations.h"
 #include "shell/shell.h"
 #include "vs_machine/frm_vs_maquina.h"
 
@@ -21,8 +22,9 @@ int main(int argc, char* argv[])
     // The shell decides when the application ends.
     QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
+    const bool qtSpeaksSpanish = quindo::installQtSpanish(app);
 
-    quindo::QtMessageBoxes boxes;
+    quindo::QtMessageBoxes boxes(qtSpeaksSpanish);
     quindo::SeededRandom random;
     const auto registry = quindo::registry::systemRegistry();
     const auto launcher = quindo::systemLauncher();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real quindo under its own Xvfb server and plays the way a user
-# does: the splash hands over to the main menu, "Uno contra uno" opens the
-# two-player window, a click lands, F8 goes back, "Vs la máquina" opens the
-# vs-machine window, and F4 with its two answers ends the process with 0.
+# does: the splash hands over to the main menu, Enter on "Uno contra uno" opens
+# the two-player window, a game is played and won by keyboard alone, F8 goes
+# back, a click on "Vs la máquina" opens the vs-machine window, a click lands,
+# and F4 with its two answers ends the process with 0.
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -53,11 +54,23 @@ waited=$(( ($(date +%s%N) - started) / 1000000 ))
 step "main menu after ${waited} ms"
 (( waited >= 1300 )) || fail "the main menu came after ${waited} ms, before the splash's 1500 ms"
 
-step "Uno contra uno"
-click_in "$menu" 52 156          # cmdUnoUno, 120,2160 1575x375 twips
+step "Uno contra uno, and a game by keyboard alone"
+keys_to "$menu" Return           # cmdUnoUno has the focus
 uno=$(window "Quindo!!!")
 [[ -n "$uno" ]] || fail "no two-player window"
-click_in "$uno" 152 60           # lbl(4)
+# X 1 (top left), O 4, X keypad 8 (top middle), O 6, then the board's own keys:
+# up and right from the centre to the top-right corner, Space: X wins the top row.
+keys_to "$uno" 1 4 KP_8 6 Up Right
+[[ -z "$(xdotool search --onlyvisible --name '^Quindo$' 2>/dev/null)" ]] || fail "a message before the game was won"
+keys_to "$uno" space
+box=$(window "Quindo")
+[[ -n "$box" ]] || fail "no win announced after the keyboard game"
+keys_to "$box" Return
+keys_to "$uno" 9                 # the game is over: the restart message
+box=$(window "Quindo")
+[[ -n "$box" ]] || fail "no restart message after the won game"
+keys_to "$box" Return
+step "F8 back to the main menu"
 keys_to "$uno" F8
 box=$(window "Quindo")
 [[ -n "$box" ]] || fail "no confirmation for the main menu"

@@ -5,7 +5,9 @@
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "platform/message_boxes.h"
+#include "platform/translations.h"
 
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -27,6 +29,8 @@ private slots:
     void messageBox_data();
     void messageBox();
     void cellLabelReportsItsIndex();
+    // Declared last among the box tests: it installs Qt's Spanish for the rest.
+    void qtSpeaksSpanish();
     void twips_data();
     void twips();
     void fontsInPixels();
@@ -77,7 +81,8 @@ void tst_Platform::messageBox()
             seenCaptions.append(b->text());
         QTest::keyClick(box, Qt::Key(key));
     });
-    const MessageAnswer got = QtMessageBoxes().show(QStringLiteral("La cruz gana!!!"), buttons, title);
+    // Without Qt's Spanish the boxes write their buttons' words themselves.
+    const MessageAnswer got = QtMessageBoxes(false).show(QStringLiteral("La cruz gana!!!"), buttons, title);
     QCOMPARE(got, answer);
     QCOMPARE(seenTitle, shownTitle);
     QVERIFY(modal);
@@ -98,6 +103,38 @@ void tst_Platform::cellLabelReportsItsIndex()
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 7);
     QCOMPARE(cell.objectName(), QStringLiteral("lbl7"));
+}
+
+void tst_Platform::qtSpeaksSpanish()
+{
+    const auto captionsOf = [](MessageButtons buttons) {
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons())
+                captions.append(b->text());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QtMessageBoxes(true).show(QStringLiteral("¿Confirma salir de este modo?"), buttons, {});
+        captions.sort();
+        return captions;
+    };
+    // Told that Qt speaks Spanish, the boxes leave the words to Qt ...
+    QCOMPARE(captionsOf(MessageButtons::OkCancel), (QStringList{"Cancel", "OK"}));
+
+    // ... which says them in Spanish once its translation is installed.
+    QVERIFY2(installQtSpanish(*QCoreApplication::instance()),
+             "qtbase_es.qm is missing (package qt6-translations-l10n)");
+    QCOMPARE(captionsOf(MessageButtons::OkCancel), (QStringList{"Aceptar", "Cancelar"}));
+    QCOMPARE(captionsOf(MessageButtons::Ok), QStringList{"Aceptar"});
+    // Qt's other texts too: the press action, as a screen reader names it.
+    QWidget window;
+    CellLabel cell(0, &window);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&cell)->actionInterface();
+    QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Pulsar"));
+    // The game's own words stay as they are.
+    QCOMPARE(cell.spokenName(), QStringLiteral("Arriba a la izquierda: vacía"));
 }
 
 void tst_Platform::twips_data()

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +36,35 @@ inline void clickButton(const QWidget* window, const char* name)
     QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
 }
 
+// A key as a user presses it: it goes to the control that has the focus.
+inline void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+}
+
+// Presses keys written as Qt writes them, "Up,Shift+Tab,Space,Enter,KP_5":
+// "KP_" marks a key of the numeric keypad.
+inline void pressKeys(QWidget* window, const QString& keys)
+{
+    for (QString name : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        Qt::KeyboardModifiers keypad = Qt::NoModifier;
+        if (name.startsWith(QLatin1String("KP_"))) {
+            keypad = Qt::KeypadModifier;
+            name.remove(0, 3);
+        }
+        const QKeyCombination combination = QKeySequence::fromString(name)[0];
+        pressKey(window, combination.key(), combination.keyboardModifiers() | keypad);
+    }
+}
+
+// The object name of the control with the keyboard focus, empty for none.
+inline QString focusName(const QWidget* window)
+{
+    const QWidget* focus = window->focusWidget();
+    return focus && focus->hasFocus() ? focus->objectName() : QString();
+}
+
 inline void trigger(const QWidget* window, const char* action)
 {
     window->findChild<QAction*>(QString::fromUtf8(action))->trigger();
@@ -46,6 +76,43 @@ inline void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// The digit keys and the cells they press: the main row in reading order, the
+// keypad in its own layout with Num Lock on (digits) and off (its arrows).
+inline void addDigitKeyRows()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("cell");
+    for (int digit = 1; digit <= 9; ++digit)
+        QTest::addRow("main row %d", digit) << QString::number(digit) << digit - 1;
+    const int keypadCells[] = {6, 7, 8, 3, 4, 5, 0, 1, 2}; // keypad 1 to 9
+    for (int digit = 1; digit <= 9; ++digit)
+        QTest::addRow("keypad %d", digit) << QStringLiteral("KP_%1").arg(digit) << keypadCells[digit - 1];
+    const char* numLockOff[] = {"End", "Down", "PgDown", "Left", "Clear", "Right", "Home", "Up", "PgUp"};
+    for (int digit = 1; digit <= 9; ++digit)
+        QTest::addRow("keypad %d, Num Lock off", digit)
+            << QStringLiteral("KP_%1").arg(QLatin1String(numLockOff[digit - 1])) << keypadCells[digit - 1];
+}
+
+// The board's own keys, from a fresh window: what they fill ("M" the
+// player's mark) and where the focus ends.
+inline void addBoardKeyRows()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("starts in the centre") << "" << "_________" << "lbl4";
+    QTest::newRow("Space") << "Space" << "____M____" << "lbl4";
+    QTest::newRow("Enter") << "Return" << "____M____" << "lbl4";
+    QTest::newRow("keypad Enter") << "KP_Enter" << "____M____" << "lbl4";
+    QTest::newRow("Up stops at the top") << "Up,Up,Up,Space" << "_M_______" << "lbl1";
+    QTest::newRow("Left stops at the edge") << "Left,Left,Return" << "___M_____" << "lbl3";
+    QTest::newRow("Down and Right to the corner") << "Down,Right,Down,Right,Space" << "________M" << "lbl8";
+    QTest::newRow("to the top-left corner") << "Up,Left,Up,Left,Space" << "M________" << "lbl0";
+    QTest::newRow("Tab leaves the board") << "Tab" << "_________" << "cmdBorrar";
+    QTest::newRow("Shift+Tab comes back to the cell") << "Right,Tab,Shift+Tab,Space" << "_____M___" << "lbl5";
+    QTest::newRow("Tab and back with Shift+Tab") << "Down,Shift+Tab,Tab,Space" << "_______M_" << "lbl7";
 }
 
 // What every widget test does first: the design's fonts, and quiet about

@@ -1,5 +1,6 @@
 // The two-player window, driven with the mouse and the keyboard.
 #include "platform/fonts.h"
+#include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/widget_checks.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +45,7 @@ public:
             click(i);
     }
     void newGame() const { QTest::keyClick(window.get(), Qt::Key_F2); }
+    void keys(const QString& names) const { quindo::test::pressKeys(window.get(), names); }
 
     std::unique_ptr<frmUnoVsUno> window;
 };
@@ -73,6 +76,17 @@ private slots:
     void menusAndShortcuts_data();
     void menusAndShortcuts();
     void designIsAsDrawn();
+
+    // The board by keyboard and by screen reader.
+    void digitKeysPlaceMarks_data();
+    void digitKeysPlaceMarks();
+    void boardKeys_data();
+    void boardKeys();
+    void boardIsOneTabStop();
+    void keysFollowTheClickRules();
+    void focusFrameOnlyWithTheFocus();
+    void cellsAreHeard();
+    void scoresAreHeard();
 
 private:
     UnoVsUnoState state;
@@ -300,6 +314,156 @@ void tst_TwoPlayer::designIsAsDrawn()
         w.cell(i)->setText(QStringLiteral("O"));
     const QStringList clipped = quindo::test::clippedTexts(w.window.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void tst_TwoPlayer::digitKeysPlaceMarks_data()
+{
+    quindo::test::addDigitKeyRows();
+}
+
+void tst_TwoPlayer::digitKeysPlaceMarks()
+{
+    QFETCH(QString, key);
+    QFETCH(int, cell);
+    QString expected(9, QLatin1Char('_'));
+    expected[cell] = QLatin1Char('X');
+    // Whichever control has the focus: the board, or the button beside it.
+    for (const QString& focus : {QStringLiteral("lbl4"), QStringLiteral("cmdBorrar")}) {
+        Opening w(state, *boxes);
+        w.window->findChild<QWidget*>(focus)->setFocus();
+        QCOMPARE(quindo::test::focusName(w.window.get()), focus);
+        w.keys(key);
+        QCOMPARE(w.marks(), expected);
+    }
+    QVERIFY(boxes->shown().isEmpty());
+}
+
+void tst_TwoPlayer::boardKeys_data()
+{
+    quindo::test::addBoardKeyRows();
+}
+
+void tst_TwoPlayer::boardKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, marks);
+    QFETCH(QString, focus);
+    Opening w(state, *boxes);
+    w.keys(keys);
+    QCOMPARE(w.marks(), QString(marks).replace(QLatin1Char('M'), QLatin1Char('X')));
+    QCOMPARE(quindo::test::focusName(w.window.get()), focus);
+}
+
+void tst_TwoPlayer::boardIsOneTabStop()
+{
+    Opening w(state, *boxes);
+    w.keys(QStringLiteral("Up,Left"));
+    // Round the whole Tab chain: the board is reached once, on its focus cell.
+    QStringList stops;
+    for (int i = 0; i < 4; ++i) {
+        w.keys(QStringLiteral("Tab"));
+        stops.append(quindo::test::focusName(w.window.get()));
+    }
+    QCOMPARE(stops, (QStringList{"cmdBorrar", "lbl0", "cmdBorrar", "lbl0"}));
+    w.keys(QStringLiteral("Shift+Tab,Shift+Tab"));
+    QCOMPARE(quindo::test::focusName(w.window.get()), QStringLiteral("lbl0"));
+}
+
+void tst_TwoPlayer::keysFollowTheClickRules()
+{
+    Opening w(state, *boxes);
+    // A taken cell by key changes nothing, as a click does not.
+    w.keys(QStringLiteral("5,Space,4"));
+    QCOMPARE(w.marks(), QStringLiteral("___OX____"));
+    QVERIFY(boxes->shown().isEmpty());
+    // The top row by keys: the same win, message and score as by clicks.
+    w.keys(QStringLiteral("1,8,KP_8,6,Up,Right,Space"));
+    QCOMPARE(w.marks(), QStringLiteral("XXXOXO_O_"));
+    QCOMPARE(boxes->texts(), QStringList{QStringLiteral("La cruz gana!!!")});
+    QCOMPARE(w.score("lblX"), QStringLiteral("1"));
+    // The game is over: keys are refused like clicks.
+    w.keys(QStringLiteral("9,Down,Space"));
+    QCOMPARE(boxes->texts().mid(1), (QStringList{Restart, Restart}));
+    w.keys(QStringLiteral("F2,9"));
+    QCOMPARE(w.marks(), QStringLiteral("________O"));
+}
+
+void tst_TwoPlayer::focusFrameOnlyWithTheFocus()
+{
+    Opening w(state, *boxes);
+    w.keys(QStringLiteral("Space"));
+    QLabel* centre = w.cell(4);
+    QVERIFY(centre->hasFocus());
+    const QImage focused = centre->grab().toImage();
+    w.window->findChild<QWidget*>(QStringLiteral("cmdBorrar"))->setFocus();
+    const QImage unfocused = centre->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The frame lies under the mark: every pixel in the mark's own colour is
+    // as it was.
+    const QRgb ink = centre->palette().color(QPalette::WindowText).rgb();
+    int markPixels = 0;
+    for (int y = 0; y < unfocused.height(); ++y) {
+        for (int x = 0; x < unfocused.width(); ++x) {
+            if (unfocused.pixel(x, y) != ink)
+                continue;
+            ++markPixels;
+            QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
+        }
+    }
+    QVERIFY(markPixels > 10);
+    // Cells without the focus never show the frame.
+    QCOMPARE(w.cell(3)->grab().toImage(), w.cell(5)->grab().toImage());
+}
+
+void tst_TwoPlayer::cellsAreHeard()
+{
+    quindo::test::AccessibleNameChanges heard;
+    Opening w(state, *boxes);
+    QAccessibleInterface* corner = quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl0"));
+    QVERIFY(corner);
+    QCOMPARE(corner->role(), QAccessible::Button);
+    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda: vacía"));
+    QCOMPARE(corner->text(QAccessible::Description), w.cell(0)->toolTip());
+    QCOMPARE(quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl4"))->text(QAccessible::Name),
+             QStringLiteral("Centro: vacía"));
+
+    w.click(0);
+    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda: X"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda: X")});
+
+    // The press action does what a click does, from the event loop.
+    QAccessibleInterface* last = quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl8"));
+    QAccessibleActionInterface* actions = last->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(w.marks(), QStringLiteral("X_______O"));
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Abajo a la derecha: O"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl8")), QStringList{QStringLiteral("lbl8: Abajo a la derecha: O")});
+
+    // A new game empties the board, and each emptied cell says so.
+    heard.clear();
+    w.newGame();
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), (QStringList{QStringLiteral("lbl0: Arriba a la izquierda: vacía"),
+                                                              QStringLiteral("lbl8: Abajo a la derecha: vacía")}));
+}
+
+void tst_TwoPlayer::scoresAreHeard()
+{
+    quindo::test::AccessibleNameChanges heard;
+    Opening w(state, *boxes);
+    const auto nameOf = [&](const char* label) {
+        return quindo::test::accessibleOf(w.window.get(), QString::fromUtf8(label))->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
+    QCOMPARE(nameOf("lblO"), QStringLiteral("Puntos del círculo: 0"));
+    w.clickAll({0, 3, 1, 4, 2});
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 1"));
+    QVERIFY(heard.heard(QStringLiteral("lblX")).contains(QStringLiteral("lblX: Puntos de la cruz: 1")));
+    QTest::mouseClick(w.window->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
+    // What a sighted player reads is unchanged.
+    QCOMPARE(w.score("lblX"), QStringLiteral("0"));
 }
 
 QTEST_MAIN(tst_TwoPlayer)

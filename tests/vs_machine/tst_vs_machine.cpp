@@ -1,11 +1,13 @@
 // The vs-machine window and its turn control, driven as a user drives it.
 #include "platform/fonts.h"
+#include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/scripted_random.h"
 #include "support/widget_checks.h"
 #include "vs_machine/frm_vs_maquina.h"
 
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -85,6 +87,14 @@ public:
     void turn() const { QVERIFY(QMetaObject::invokeMethod(window.data(), "on_Timer1_timeout")); }
     void newGame() const { QTest::keyClick(window.data(), Qt::Key_F2); }
     void choose(int level) const { QTest::mouseClick(option(level), Qt::LeftButton); }
+    void keys(const QString& names) const { quindo::test::pressKeys(window.data(), names); }
+    // A new game that the user opens: the board empty and the timer stopped.
+    // The focus stays where it was.
+    void userOpens() const
+    {
+        check()->click();
+        newGame();
+    }
 
     QPointer<frmVSMaquina> window;
 };
@@ -123,6 +133,15 @@ private slots:
 
     void randomSequencesKeepTheRules();
     void designIsAsDrawn();
+
+    // The board by keyboard and by screen reader.
+    void digitKeysPlaceMarks_data();
+    void digitKeysPlaceMarks();
+    void boardKeys_data();
+    void boardKeys();
+    void keyActsAsAClick_data();
+    void keyActsAsAClick();
+    void machineMoveIsHeard();
 
 private:
     std::unique_ptr<Services> s;
@@ -713,6 +732,149 @@ void tst_VsMachine::designIsAsDrawn()
         w.cell(i)->setText(QStringLiteral("O"));
     const QStringList clipped = quindo::test::clippedTexts(w.window.data());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void tst_VsMachine::digitKeysPlaceMarks_data()
+{
+    quindo::test::addDigitKeyRows();
+}
+
+void tst_VsMachine::digitKeysPlaceMarks()
+{
+    QFETCH(QString, key);
+    QFETCH(int, cell);
+    QString expected(9, QLatin1Char('_'));
+    expected[cell] = QLatin1Char('O');
+    // Whichever control has the focus, the level choices and the check box included.
+    for (const char* focus : {"lbl4", "cmdBorrar", "cmdReiniciar", "Option2", "Check1"}) {
+        Showing w(*s);
+        w.userOpens();
+        w.child<QWidget>(QString::fromUtf8(focus))->setFocus();
+        w.keys(key);
+        QVERIFY2(w.marks() == expected, focus);
+        QCOMPARE(s->state.machine.MoveCount, 1);
+        // The machine's turn is due, as after a click.
+        QVERIFY(w.timer()->isActive());
+        QVERIFY(w.option(2)->isChecked());
+    }
+}
+
+void tst_VsMachine::boardKeys_data()
+{
+    quindo::test::addBoardKeyRows();
+}
+
+void tst_VsMachine::boardKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, marks);
+    QFETCH(QString, focus);
+    Showing w(*s);
+    w.userOpens();
+    w.keys(keys);
+    QCOMPARE(w.marks(), QString(marks).replace(QLatin1Char('M'), QLatin1Char('O')));
+    QCOMPARE(quindo::test::focusName(w.window.data()), focus);
+}
+
+void tst_VsMachine::keyActsAsAClick_data()
+{
+    // How the user presses cell 2, and when: while the machine's move is
+    // pending, or inside its random draw's yield.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("insideTheDraw");
+    for (const bool inside : {false, true}) {
+        const char* when = inside ? "inside the draw" : "while the move is pending";
+        QTest::addRow("main-row digit, %s", when) << "3" << inside;
+        QTest::addRow("keypad digit, %s", when) << "KP_9" << inside;
+        QTest::addRow("keypad, Num Lock off, %s", when) << "KP_PgUp" << inside;
+        QTest::addRow("Space on the board, %s", when) << "Up,Right,Space" << inside;
+    }
+}
+
+void tst_VsMachine::keyActsAsAClick()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, insideTheDraw);
+    // The same game twice: once with a click on cell 2, once with the keys.
+    // The user's third mark completes the top row. The draw names taken cells
+    // first, so that it yields more than once.
+    struct Outcome {
+        QString marks;
+        QStringList messages;
+        int moves;
+        bool over;
+        bool timerRunning;
+        QString circleScore;
+    };
+    const auto play = [&](bool byKeys) {
+        s = std::make_unique<Services>();
+        s->script(ScriptedRandom::drawingAll({4, 0, 1, 4, 8, 6}));
+        Showing w(*s);
+        w.choose(1);
+        w.cell(4)->setFocus(); // the board's focus cell, for Space
+        w.turn();              // X at 4
+        w.clickAll({0, 1});    // the machine's move is now pending
+        const auto press = [&] {
+            if (byKeys)
+                w.keys(keys);
+            else
+                w.click(2);
+        };
+        if (insideTheDraw) {
+            bool pressed = false;
+            s->duringYield = [&] {
+                if (!std::exchange(pressed, true))
+                    press();
+            };
+            w.turn();
+        } else {
+            press();
+            if (w.timer()->isActive())
+                w.turn();
+        }
+        return Outcome{w.marks(), s->boxes.texts(), s->state.machine.MoveCount, s->state.GameOver,
+                       w.timer()->isActive(), w.score("lblO")};
+    };
+    const Outcome clicked = play(false);
+    const Outcome pressed = play(true);
+    QCOMPARE(pressed.marks, clicked.marks);
+    QCOMPARE(pressed.messages, clicked.messages);
+    QCOMPARE(pressed.moves, clicked.moves);
+    QCOMPARE(pressed.over, clicked.over);
+    QCOMPARE(pressed.timerRunning, clicked.timerRunning);
+    QCOMPARE(pressed.circleScore, clicked.circleScore);
+    // And the click did what the rules say.
+    QCOMPARE(clicked.marks.left(3), QStringLiteral("OOO"));
+    QCOMPARE(clicked.messages, QStringList{CircleWins});
+}
+
+void tst_VsMachine::machineMoveIsHeard()
+{
+    quindo::test::AccessibleNameChanges heard;
+    s->script(ScriptedRandom::drawingAll({4, 8}));
+    Showing w(*s);
+    QAccessibleInterface* centre = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl4"));
+    QCOMPARE(centre->role(), QAccessible::Button);
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro: vacía"));
+    // The cells of this window carry no tooltip, and say nothing more.
+    QVERIFY(centre->text(QAccessible::Description).isEmpty());
+    heard.clear();
+    w.turn();
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl4: Centro: X")});
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro: X"));
+
+    // The user presses a cell through the screen reader; the machine answers.
+    QAccessibleInterface* top = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl1"));
+    top->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(w.marks(), QStringLiteral("_O__X____"));
+    QCOMPARE(s->state.machine.MoveCount, 2);
+    QVERIFY(w.timer()->isActive());
+    w.turn();
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")),
+             (QStringList{QStringLiteral("lbl4: Centro: X"), QStringLiteral("lbl1: Arriba en el centro: O"),
+                          QStringLiteral("lbl8: Abajo a la derecha: X")}));
+    QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lblX"))->text(QAccessible::Name),
+             QStringLiteral("Puntos de la cruz: 0"));
 }
 
 QTEST_MAIN(tst_VsMachine)
