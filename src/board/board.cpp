@@ -97,8 +97,8 @@ bool LineScan(const MarkGrid& rowsAndColumns, const Board& cells, WinActions& ac
     if (!winner)
         return false;
     actions.setGameOver();
-    actions.announce(winMessage(*winner));
-    actions.raiseScore(*winner);
+    if (actions.announce(winMessage(*winner)))
+        actions.raiseScore(*winner);
     return true;
 }
 

@@ -114,15 +114,19 @@ class WinActions {
 public:
     virtual ~WinActions() = default;
     virtual void setGameOver() = 0;
-    // A modal message with only OK and no title of its own; returns once dismissed.
-    virtual void announce(std::string_view message) = 0;
+    // A modal message with only OK and no title of its own; returns once
+    // dismissed. False when what the scan was reading went away while the
+    // message waited (its window was destroyed): the scan then ends at once.
+    virtual bool announce(std::string_view message) = 0;
     virtual void raiseScore(Symbol winner) = 0;
 };
 
 std::string_view winMessage(Symbol winner);
 
 // The win check. On a win: GameOver set, the winner announced, then the
-// winner's score raised, and true returned. Otherwise nothing changes.
+// winner's score raised, and true returned. Otherwise nothing changes. When
+// the announcement reports its window gone, nothing after it is touched (no
+// score, no board), and true is returned.
 bool LineScan(const MarkGrid& rowsAndColumns, const Board& cells, WinActions& actions);
 
 // A score raised by one, in decimal text of any length: "0" -> "1", "9" -> "10".

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 namespace quindo {
@@ -33,7 +34,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     for (CellIndex i = 0; i < CellCount; ++i) {
         lbl[i] = new CellLabel(i, client_);
         applyDesign(lbl[i], design.cells[i]);
-        connect(lbl[i], &CellLabel::clicked, this, [this](int index) { on_lbl_clicked(index); });
+        connect(lbl[i], &CellLabel::clicked, this, &GameWindow::pressCell);
         connect(lbl[i], &CellLabel::stepRequested, this, &GameWindow::stepBoardFocus);
     }
     // The board is one stop in the Tab chain: only its focus cell takes the
@@ -61,8 +62,8 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     Label1 = place<QLabel>(client_, design.Label1);
     Label1->setText(QString::fromUtf8(app::MakerWebAddress));
 
-    connect(cmdBorrar, &QPushButton::clicked, this, &GameWindow::on_cmdBorrar_clicked);
-    connect(cmdReiniciar, &QPushButton::clicked, this, [this] { on_cmdReiniciar_clicked(); });
+    connect(cmdBorrar, &QPushButton::clicked, this, whileOpen(&GameWindow::on_cmdBorrar_clicked));
+    connect(cmdReiniciar, &QPushButton::clicked, this, whileOpen(&GameWindow::on_cmdReiniciar_clicked));
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
     fef->setObjectName(QStringLiteral("fef"));
@@ -82,7 +83,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout_->setShortcut(Qt::Key_F1);
 
-    connect(mnuAgain, &QAction::triggered, this, [this] { on_cmdReiniciar_clicked(); });
+    connect(mnuAgain, &QAction::triggered, this, whileOpen(&GameWindow::on_cmdReiniciar_clicked));
 }
 
 void GameWindow::showRestartMessage()
@@ -90,9 +91,19 @@ void GameWindow::showRestartMessage()
     boxes_.show(QStringLiteral("Presione reiniciar para jugar una nueva partida"));
 }
 
-void GameWindow::announce(std::string_view message)
+bool GameWindow::announce(std::string_view message)
 {
+    const QPointer<GameWindow> self(this);
     boxes_.show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    return !self.isNull();
+}
+
+// Input already on its way when the window closed (queued behind the close,
+// or waiting in an event loop) finds a closed window and is dropped.
+void GameWindow::pressCell(CellIndex index)
+{
+    if (!closed_)
+        on_lbl_clicked(index);
 }
 
 void GameWindow::raiseScore(Symbol winner)
@@ -135,7 +146,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const std::optional<CellIndex> cell = cellOfKey(key->key(), key->modifiers())) {
-            on_lbl_clicked(*cell);
+            pressCell(*cell);
             return true;
         }
     }

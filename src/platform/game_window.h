@@ -47,7 +47,9 @@ public:
     QAction* mnuEnd() const { return mnuEnd_; }
     QAction* mnuAbout() const { return mnuAbout_; }
 
-    // True once the window has been closed; it is destroyed soon after.
+    // True once the window has been closed; it is destroyed soon after. From
+    // then on it takes no input: clicks, keys, buttons and menu commands that
+    // are still on their way to it change nothing.
     bool isClosed() const { return closed_; }
 
 signals:
@@ -63,7 +65,7 @@ protected:
     // The message every click on the board gets while the game is over.
     void showRestartMessage();
 
-    void announce(std::string_view message) override;
+    bool announce(std::string_view message) override;
     void raiseScore(Symbol winner) override;
 
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +93,17 @@ private:
     static constexpr CellIndex CentreCell = 4;
 
     void showScore(QLabel* score, const QString& count);
+    // Every press of a cell, by mouse, key or screen reader, comes here.
+    void pressCell(CellIndex index);
+    // Runs `command` unless the window has been closed.
+    template <class Command>
+    auto whileOpen(Command command)
+    {
+        return [this, command] {
+            if (!closed_)
+                (this->*command)();
+        };
+    }
     // Moves the board's focus cell from `from` by rows and columns, stopping
     // at the edges.
     void stepBoardFocus(int from, int rows, int columns);

@@ -97,11 +97,23 @@ frmAbout* Shell::openAbout()
     return present(about_.data());
 }
 
+// The menu commands of a closed game window do nothing: a command still on
+// its way when the window closed finds it closed. (The actions die with their
+// window, so the window pointer is valid whenever one of them triggers.)
 void Shell::connectGameMenus(GameWindow* window)
 {
-    connect(window->mnuAbout(), &QAction::triggered, this, &Shell::openAbout);
-    connect(window->mnuPPal(), &QAction::triggered, this, [this, window] { on_mnuPPal_clicked(window); });
-    connect(window->mnuEnd(), &QAction::triggered, this, &Shell::on_mnuEnd_clicked);
+    connect(window->mnuAbout(), &QAction::triggered, this, [this, window] {
+        if (!window->isClosed())
+            openAbout();
+    });
+    connect(window->mnuPPal(), &QAction::triggered, this, [this, window] {
+        if (!window->isClosed())
+            on_mnuPPal_clicked(window);
+    });
+    connect(window->mnuEnd(), &QAction::triggered, this, [this, window] {
+        if (!window->isClosed())
+            on_mnuEnd_clicked();
+    });
 }
 
 frmSplash* Shell::splash() const { return openOrNull(splash_); }
@@ -117,11 +129,15 @@ bool Shell::anyWindowOpen() const
 
 void Shell::on_mnuPPal_clicked(GameWindow* window)
 {
+    // The question waits in an event loop, in which the window may go.
+    const QPointer<GameWindow> asking(window);
     if (services_.boxes.show(QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;
+    if (!asking || asking->isClosed())
+        return;
     openMain();
-    window->close();
+    asking->close();
 }
 
 void Shell::on_mnuEnd_clicked()

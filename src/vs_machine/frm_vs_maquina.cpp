@@ -83,7 +83,11 @@ void frmVSMaquina::on_lbl_clicked(int index)
         return;
     board_.set(index, Circle);
     ++state_.machine.MoveCount;
+    // The win message waits in an event loop, in which the window may go.
+    const QPointer<frmVSMaquina> self(this);
     const bool won = LineScan(board_, board_, *this);
+    if (!self)
+        return;
     if (won || state_.machine.MoveCount > 8) {
         setGameOver();
         return;
@@ -117,6 +121,8 @@ void frmVSMaquina::on_Timer1_timeout()
 
     if (!turnAbandoned_)
         LineScan(board_, board_, *this);
+    if (!self || isClosed())
+        return;
     ++machine.MoveCount;
     Timer1->stop();
     turnRunning_ = false;

@@ -19,9 +19,14 @@ namespace {
 class RecordingActions final : public WinActions {
 public:
     void setGameOver() override { events.push_back("game over"); }
-    void announce(std::string_view message) override { events.push_back("announce " + std::string(message)); }
+    bool announce(std::string_view message) override
+    {
+        events.push_back("announce " + std::string(message));
+        return !windowGoneDuringMessage;
+    }
     void raiseScore(Symbol winner) override { events.push_back(winner == Symbol::Cross ? "raise X" : "raise O"); }
     std::vector<std::string> events;
+    bool windowGoneDuringMessage = false;
 };
 
 // A MirrorGrid holding the marks of a board picture.
@@ -106,21 +111,27 @@ void tst_Board::scanReadsRowsAndColumnsFromItsSource()
 void tst_Board::winActionsComeInOrder_data()
 {
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("windowGone");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("cross") << "XXX/OO_/___"
+    QTest::newRow("cross") << "XXX/OO_/___" << false
                            << QStringList{"game over", "announce La cruz gana!!!", "raise X"};
-    QTest::newRow("circle") << "XXO/XO_/O__"
+    QTest::newRow("circle") << "XXO/XO_/O__" << false
                             << QStringList{"game over", "announce El círculo gana!!!", "raise O"};
-    QTest::newRow("two lines, one win") << "XXX/_X_/OOX"
+    QTest::newRow("two lines, one win") << "XXX/_X_/OOX" << false
                                         << QStringList{"game over", "announce La cruz gana!!!", "raise X"};
+    // The window went while its message waited: no score is raised on it.
+    QTest::newRow("window gone during the message")
+        << "XXX/OO_/___" << true << QStringList{"game over", "announce La cruz gana!!!"};
 }
 
 void tst_Board::winActionsComeInOrder()
 {
     QFETCH(QString, picture);
+    QFETCH(bool, windowGone);
     QFETCH(QStringList, events);
     const Board board = boardFrom(picture.toStdString());
     RecordingActions actions;
+    actions.windowGoneDuringMessage = windowGone;
     QVERIFY(LineScan(board, board, actions));
     QStringList seen;
     for (const std::string& e : actions.events)

@@ -4,7 +4,7 @@
 // is not built for Windows here.
 //
 //   tst_sys_info_windows.exe values TESTKEY     the lookups of every kind of value
-//   tst_sys_info_windows.exe start MARKFILE     the tool starts and leaves MARKFILE
+//   tst_sys_info_windows.exe start MARKFILE     the tool starts, with no arguments, and leaves MARKFILE
 //   tst_sys_info_windows.exe unavailable        the tool is reported unavailable
 #include "about/sys_info.h"
 
@@ -35,14 +35,22 @@ void lookup(registry::Registry& reg, const std::string& key, const std::string& 
           what + " (returned " + (result ? "true" : "false") + ", value \"" + value.substr(0, 40) + "\")");
 }
 
-bool waitForFile(const std::string& path)
+// Waits for the started tool's mark and returns its first line, or "" when
+// no mark appears within ten seconds.
+std::string waitForMark(const std::string& path)
 {
-    for (int i = 0; i < 100; ++i) {
-        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-            return true;
-        Sleep(100);
+    for (int i = 0; i < 100; ++i, Sleep(100)) {
+        FILE* file = std::fopen(path.c_str(), "r");
+        if (!file)
+            continue;
+        char line[128] = {};
+        const bool read = std::fgets(line, sizeof line, file) != nullptr;
+        std::fclose(file);
+        // The tool may still be writing: a mark counts once its line is whole.
+        if (read && std::string(line).find('\n') != std::string::npos)
+            return line;
     }
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -70,7 +78,10 @@ int main(int argc, char** argv)
         std::string shown;
         const bool started = StartSysInfo(*reg, *launcher, [&](const std::string& message) { shown = message; });
         check(started && shown.empty(), "the tool the registry locates starts");
-        check(waitForFile(argv[2]), "the started tool left its mark");
+        const std::string mark = waitForMark(argv[2]);
+        check(!mark.empty(), "the started tool left its mark");
+        // Started by its path alone, as the whole command line.
+        check(mark == "started with 0 argument(s)\n", "the tool was started without arguments (its mark: \"" + mark + "\")");
     } else if (phase == "unavailable" && argc == 2) {
         std::string shown;
         const bool started = StartSysInfo(*reg, *launcher, [&](const std::string& message) { shown = message; });
