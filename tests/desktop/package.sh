@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the sources (a release build of its own),
-# unpacks it into a scratch root and checks that everything is where the
-# desktop expects it.   package.sh SOURCE_DIR WORK_DIR
+# unpacks it into a scratch root, checks that everything is where Debian and
+# the desktop expect it and that the program is hardened, and has lintian
+# judge the package.   package.sh SOURCE_DIR WORK_DIR
 # Exits 77 (skipped) when dpkg's tools are not installed.
 set -euo pipefail
 source_dir=$1
 work=$2
 id=example.vendrake.Quindo
-if ! command -v dpkg-shlibdeps >/dev/null || ! command -v dpkg-deb >/dev/null; then
-    echo "SKIPPED: dpkg-dev is not installed (scripts/install-deps --test installs it)"
+if ! command -v dpkg-shlibdeps >/dev/null || ! command -v dpkg-deb >/dev/null || ! command -v lintian >/dev/null \
+    || ! command -v desktop-file-validate >/dev/null; then
+    echo "SKIPPED: dpkg-dev, lintian or desktop-file-utils is not installed (scripts/install-deps --test installs them)"
     exit 77
 fi
 
@@ -26,24 +28,51 @@ rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 
 expect() { [[ -e "$root/$1" ]] || fail "$1 is not in the package"; echo "found /$1"; }
-expect usr/bin/quindo
-[[ -x "$root/usr/bin/quindo" ]] || fail "usr/bin/quindo is not executable"
+# Debian's games layout: the program in /usr/games, its manual page in section 6.
+expect usr/games/quindo
+[[ -x "$root/usr/games/quindo" ]] || fail "usr/games/quindo is not executable"
+[[ ! -e "$root/usr/bin/quindo" ]] || fail "the program is also in /usr/bin"
 expect "usr/share/applications/$id.desktop"
 expect "usr/share/metainfo/$id.metainfo.xml"
 for size in 16 24 32 48 64 128 256; do
     expect "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect "usr/share/icons/hicolor/scalable/apps/$id.svg"
+expect usr/share/man/man6/quindo.6.gz
+expect usr/share/doc/quindo/copyright
+expect usr/share/doc/quindo/changelog.gz
+grep -q '^\.TH QUINDO 6' <<<"$(zcat "$root/usr/share/man/man6/quindo.6.gz")" || fail "the manual page is not quindo(6)"
 
-# The entry names the installed program and icon.
-grep -qx "Exec=quindo" "$root/usr/share/applications/$id.desktop" || fail "the entry does not start quindo"
+# The entry starts the installed program by its path and names the icon.
+grep -qx "Exec=/usr/games/quindo" "$root/usr/share/applications/$id.desktop" || fail "the entry does not start /usr/games/quindo"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry does not name the icon"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the installed entry is not valid"
 
 # Library dependencies as dpkg-shlibdeps found them, and the run-time ones.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
+for package in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "the package is not in the games section"
+
+# A hardened, stripped program: immediate binding under full RELRO, PIE, the
+# stack protector, no run path and no compiler notes.
+program="$root/usr/games/quindo"
+dynamic=$(readelf -dW "$program")
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not bound at once (BIND_NOW)"
+grep -q 'PIE' <<<"$dynamic" || fail "the program is not position-independent"
+! grep -qE 'RUNPATH|RPATH' <<<"$dynamic" || fail "the program has a run path"
+grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "the program has no RELRO segment"
+grep -q __stack_chk_fail <<<"$(readelf -sW --dyn-syms "$program")" || fail "the program has no stack protector"
+sections=$(readelf -SW "$program")
+! grep -qE '\.comment|\.symtab|\.debug' <<<"$sections" || fail "the program is not stripped"
+
+# Debian's own judge. Informational tags are shown; an error or a warning fails.
+report=$(lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+echo "lintian:"
+echo "${report:-  (nothing to report)}"
+if grep -qE '^[EW]: ' <<<"$report"; then
+    fail "lintian reports errors or warnings"
+fi
 echo "package checks passed"
