@@ -26,7 +26,7 @@ inline constexpr char SysInfoUnavailable[] = "System Information Is Unavailable 
 // Reads one value. True when it was read: a string as its text (without the
 // closing NUL it was stored with), a 32-bit number as its decimal text, and
 // any other type leaves `value` as it was. False when the key or the value
-// cannot be read, or the value is empty or longer than 1024 bytes; `value`
+// cannot be read, or the value has no bytes at all or more than 1024; `value`
 // is then empty. Every key it opens it closes.
 bool GetKeyValue(registry::Registry& registry, registry::RootKey root, const std::string& keyPath,
                  const std::string& valueName, std::string& value);

@@ -36,23 +36,6 @@ constexpr CellIndex stepFrom(CellIndex from, int rows, int columns)
     return indexAt(held(rowOf(from) + rows), held(columnOf(from) + columns));
 }
 
-// The eight lines, in the order in which the win scan examines them.
-struct Line {
-    std::string_view name;
-    std::array<CellIndex, 3> cells;
-};
-
-inline constexpr std::array<Line, 8> Lines = {{
-    {"row 0", {0, 1, 2}},
-    {"row 1", {3, 4, 5}},
-    {"row 2", {6, 7, 8}},
-    {"column 0", {0, 3, 6}},
-    {"column 1", {1, 4, 7}},
-    {"column 2", {2, 5, 8}},
-    {"main diagonal", {0, 4, 8}},
-    {"anti-diagonal", {2, 4, 6}},
-}};
-
 // Where the win scan reads the mark at (row, column) for its row and column
 // tests. The vs-machine window reads its cells; the two-player window reads its
 // MirrorGrid.
@@ -105,8 +88,10 @@ private:
 
 enum class Symbol { Cross, Circle };
 
-// The first winning line in the order of Lines: rows and columns counted from
-// rowsAndColumns, diagonals compared on the displayed cells.
+// The first winning line, examined in this order: the rows top to bottom and
+// then the columns left to right, each counted from rowsAndColumns with one
+// counter per mark; then the main diagonal (0, 4, 8) and the anti-diagonal
+// (2, 4, 6), compared on the displayed cells. This code is the order.
 std::optional<Symbol> findWinner(const MarkGrid& rowsAndColumns, const Board& cells);
 
 // What a win does, in the order LineScan carries it out.

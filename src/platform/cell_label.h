@@ -16,8 +16,6 @@ class CellLabel final : public QLabel {
 public:
     CellLabel(CellIndex index, QWidget* parent);
 
-    CellIndex index() const { return index_; }
-
     // What a screen reader says for the cell: its place, then its mark or
     // "vacía", as in "Arriba a la izquierda: X".
     QString spokenName() const;

@@ -3,6 +3,8 @@
 // and the helpers that turn a table row into a real widget.
 #pragma once
 
+#include "platform/fonts.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -28,13 +30,6 @@ struct TwipsRect {
 
 QRect toPixels(const TwipsRect& rect);
 QSize toPixels(int widthTwips, int heightTwips);
-
-// A font by its design name; family nullptr means the default dialog font.
-struct FontDesign {
-    const char* family = nullptr;
-    double points = 0;
-    bool bold = false;
-};
 
 // One row of a window's control table.
 struct ControlDesign {

@@ -53,14 +53,13 @@ public:
     bool isClosed() const { return closed_; }
 
 signals:
-    // A cell was written, by a player or by a new game.
+    // A cell was written: by a player, by the machine, or emptied by a new game.
     void cellChanged(int index, const QString& mark);
 
 protected:
     GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent);
 
     QWidget* client() const { return client_; }
-    MessageBoxes& boxes() const { return boxes_; }
 
     // The message every click on the board gets while the game is over.
     void showRestartMessage();

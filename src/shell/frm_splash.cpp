@@ -82,10 +82,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 
     for (const SplashLabel& entry : Labels) {
         auto* label = place<QLabel>(frame, entry.design);
-        if (label->objectName() == QLatin1String("lblVersion")) {
-            lblVersion = label;
+        if (label->objectName() == QLatin1String("lblVersion"))
             label->setText(versionLine());
-        }
         if (entry.sizedToText)
             fitToText(label, entry.design.alignment);
     }

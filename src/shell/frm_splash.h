@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTimer;
 
 namespace quindo {
@@ -27,7 +26,6 @@ protected:
 private:
     void on_Timer1_timeout();
 
-    QLabel* lblVersion = nullptr;
     QTimer* Timer1 = nullptr;
 };
 

@@ -40,14 +40,14 @@ public:
     static std::function<void()> eventLoopYield();
     static std::function<std::uint32_t()> timeOfDayClock();
 
+public slots:
+    // The machine's turn: what each firing of Timer1 runs.
+    void on_Timer1_timeout();
+
 protected:
     void setGameOver() override;
     void on_lbl_clicked(int index) override;
     void on_cmdReiniciar_clicked() override;
-
-private slots:
-    // The machine's turn.
-    void on_Timer1_timeout();
 
 private:
     void Form_Load();

@@ -10,6 +10,8 @@
 
 using namespace quindo;
 using quindo::test::boardFrom;
+using quindo::test::Line;
+using quindo::test::Lines;
 
 Q_DECLARE_METATYPE(std::optional<quindo::Symbol>)
 

@@ -6,13 +6,13 @@
 # and F4 with its two answers ends the process with 0.
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/x-session"
+log=$(mktemp)
 app=""
-server=""
 cleanup() {
     [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "$server" ]] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
+    x_session_stop
+    rm -f "$log"
 }
 trap cleanup EXIT
 
@@ -20,31 +20,10 @@ step() { echo "e2e: $*"; }
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 
 # A free display of our own, whatever else runs on this machine.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
-# Waits for a window whose whole title is $1 and prints its id.
-window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true
-}
-# Clicks at ($2, $3) pixels inside the client area of window $1.
-click_in() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
-}
-# Gives window $1 the keyboard and presses the keys that follow.
-keys_to() {
-    local id=$1; shift
-    xdotool windowfocus --sync "$id"
-    xdotool key --delay 50 "$@"
-}
+x_session_start || fail "no X server"
 
 started=$(date +%s%N)
-"$binary" >"$work/quindo.log" 2>&1 &
+"$binary" >"$log" 2>&1 &
 app=$!
 
 step "waiting for the main menu"
@@ -99,5 +78,5 @@ kill -0 "$app" 2>/dev/null && fail "quindo still runs after quitting"
 status=0
 wait "$app" || status=$?
 app=""
-[[ $status -eq 0 ]] || { cat "$work/quindo.log" >&2; fail "quindo exited with status $status"; }
+[[ $status -eq 0 ]] || { cat "$log" >&2; fail "quindo exited with status $status"; }
 step "passed"

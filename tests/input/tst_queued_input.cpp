@@ -11,6 +11,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +33,6 @@ using namespace quindo;
 using namespace quindo::test;
 
 namespace {
-
-const QString CrossWins = QStringLiteral("La cruz gana!!!");
-const QString CircleWins = QStringLiteral("El círculo gana!!!");
-const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
-const QString BackToMain = QStringLiteral("¿Confirma salir de este modo?");
 
 enum class Kind { UnoVsUno, VsMaquina };
 
@@ -291,7 +287,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
             delete window.data();
         }
     };
-    const auto turn = [&] { QVERIFY(QMetaObject::invokeMethod(window, "on_Timer1_timeout")); };
+    const auto turn = [&] { static_cast<frmVSMaquina*>(window.data())->on_Timer1_timeout(); };
 
     if (path == QLatin1String("uno win")) {
         for (int i : {0, 3, 1, 4, 2})

@@ -13,6 +13,8 @@
 
 using namespace quindo;
 using quindo::test::boardFrom;
+using quindo::test::Line;
+using quindo::test::Lines;
 using quindo::test::pictureOf;
 using quindo::test::ScriptedRandom;
 

@@ -7,6 +7,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,9 +26,6 @@ using quindo::test::ScriptedRandom;
 
 namespace {
 
-const QString BackToMain = QStringLiteral("¿Confirma salir de este modo?");
-const QString Quit = QStringLiteral("¿Confirma salir del quindo Vendrake?");
-const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
 
 
 
@@ -248,7 +246,7 @@ void tst_Shell::backToMainMenu()
     QFETCH(bool, confirmed);
     GameWindow* game = vsMachine ? static_cast<GameWindow*>(shell->openVSMaquina()) : shell->openUnoVsUno();
     if (vsMachine)
-        QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+        static_cast<frmVSMaquina*>(game)->on_Timer1_timeout();
     clickCell(game, 4);
     const QString board = marksOf(game);
     QPointer<GameWindow> guard(game);
@@ -301,7 +299,7 @@ void tst_Shell::quitDuringTheMachinesDraw()
     // ends without a mark and nothing more happens.
     frmVSMaquina* game = shell->openVSMaquina();
     QPointer<frmVSMaquina> guard(game);
-    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    game->on_Timer1_timeout();
     const QString before = marksOf(game);
     clickCell(game, before.indexOf(QLatin1Char('_')));
     const QString afterClick = marksOf(game);
@@ -309,7 +307,7 @@ void tst_Shell::quitDuringTheMachinesDraw()
         duringYield = nullptr;
         trigger(guard, "mnuEnd");
     };
-    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    game->on_Timer1_timeout();
     QCOMPARE(ended->count(), 1);
     QVERIFY(!shell->anyWindowOpen());
     if (guard)
@@ -366,7 +364,7 @@ void tst_Shell::twoPlayerReopened()
 void tst_Shell::vsMachineReopened()
 {
     frmVSMaquina* game = shell->openVSMaquina();
-    QMetaObject::invokeMethod(game, "on_Timer1_timeout");
+    game->on_Timer1_timeout();
     clickCell(game, marksOf(game).indexOf(QLatin1Char('_')));
     QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 2);
     trigger(game, "mnuPPal");

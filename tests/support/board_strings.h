@@ -4,11 +4,31 @@
 
 #include "board/board.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace quindo::test {
+
+// The eight lines of the board, named, in the order the win scan examines
+// them; the tests' own list, to check every line against the scan and the
+// machine.
+struct Line {
+    std::string_view name;
+    std::array<CellIndex, 3> cells;
+};
+
+inline constexpr std::array<Line, 8> Lines = {{
+    {"row 0", {0, 1, 2}},
+    {"row 1", {3, 4, 5}},
+    {"row 2", {6, 7, 8}},
+    {"column 0", {0, 3, 6}},
+    {"column 1", {1, 4, 7}},
+    {"column 2", {2, 5, 8}},
+    {"main diagonal", {0, 4, 8}},
+    {"anti-diagonal", {2, 4, 6}},
+}};
 
 inline Board boardFrom(std::string_view picture)
 {

@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <initializer_list>
+#include <utility>
 
 namespace quindo::test {
 
@@ -115,8 +119,47 @@ inline void addBoardKeyRows()
     QTest::newRow("Tab and back with Shift+Tab") << "Down,Shift+Tab,Tab,Space" << "_______M_" << "lbl7";
 }
 
+// One showing of a window, made with `args`, shown and active as a user sees
+// it, and deleted with the fixture unless the test closed it first.
+template <class Window>
+class Shown {
+public:
+    template <class... Args>
+    explicit Shown(Args&&... args) : window(new Window(std::forward<Args>(args)...))
+    {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.data()))
+            qWarning("the window did not become active");
+    }
+    ~Shown() { delete window.data(); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+    template <class T>
+    T* child(const QString& name) const { return window->template findChild<T*>(name); }
+    QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("lbl%1").arg(i)); }
+    QString marks() const { return marksOf(window.data()); }
+    QString score(const char* name) const { return scoreOf(window.data(), name); }
+    void click(int i) const { clickCell(window.data(), i); }
+    void clickAll(std::initializer_list<int> cells) const
+    {
+        for (int i : cells)
+            click(i);
+    }
+    void newGame() const { QTest::keyClick(window.data(), Qt::Key_F2); }
+    void keys(const QString& names) const { pressKeys(window.data(), names); }
+
+    QPointer<Window> window;
+};
+
 // What every widget test does first: the design's fonts, and quiet about
 // what the offscreen platform cannot do.
 void prepareWidgetTests();
+
+// The offscreen platform says so each time a window asks for something only a
+// real screen does (raising it, resizing its frame); those lines say nothing
+// about the program. Call from initTestCase, once Qt Test has its handler.
+void quietOffscreenWarnings();
 
 }  // namespace quindo::test

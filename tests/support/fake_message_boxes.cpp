@@ -1,9 +1,4 @@
 #include "fake_message_boxes.h"
-#include "driving.h"
-
-#include "platform/fonts.h"
-
-#include <QtGlobal>
 
 namespace quindo::test {
 
@@ -21,34 +16,6 @@ QStringList FakeMessageBoxes::texts() const
     for (const ShownBox& box : shown_)
         result.append(box.text);
     return result;
-}
-
-}  // namespace quindo::test
-
-namespace {
-
-QtMessageHandler testHandler = nullptr;
-
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    testHandler(type, context, message);
-}
-
-}  // namespace
-
-namespace quindo::test {
-
-void quietOffscreenWarnings()
-{
-    testHandler = qInstallMessageHandler(quietOffscreen);
-}
-
-void prepareWidgetTests()
-{
-    installFontSubstitutes();
-    quietOffscreenWarnings();
 }
 
 }  // namespace quindo::test

@@ -37,9 +37,5 @@ private:
     QList<MessageAnswer> answers_;
 };
 
-// The offscreen platform says so each time a window asks for something only a
-// real screen does (raising it, resizing its frame); those lines say nothing
-// about the program. Call from initTestCase, once Qt Test has its handler.
-void quietOffscreenWarnings();
 
 }  // namespace quindo::test

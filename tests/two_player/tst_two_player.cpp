@@ -3,6 +3,7 @@
 #include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
+#include "support/texts.h"
 #include "support/widget_checks.h"
 #include "two_player/frm_uno_vs_uno.h"
 
@@ -19,36 +20,14 @@
 
 using namespace quindo;
 using quindo::test::FakeMessageBoxes;
+using quindo::test::CircleWins;
+using quindo::test::CrossWins;
+using quindo::test::Restart;
 
 namespace {
 
-const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
-
 // One opening of the window over a state that outlives it.
-class Opening {
-public:
-    Opening(UnoVsUnoState& state, FakeMessageBoxes& boxes) : window(new frmUnoVsUno(state, boxes))
-    {
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the window did not become active");
-    }
-
-    QLabel* cell(int i) const { return window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i)); }
-    QString marks() const { return quindo::test::marksOf(window.get()); }
-    QString score(const char* name) const { return window->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
-    void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
-    void clickAll(std::initializer_list<int> cells) const
-    {
-        for (int i : cells)
-            click(i);
-    }
-    void newGame() const { QTest::keyClick(window.get(), Qt::Key_F2); }
-    void keys(const QString& names) const { quindo::test::pressKeys(window.get(), names); }
-
-    std::unique_ptr<frmUnoVsUno> window;
-};
+using Opening = quindo::test::Shown<frmUnoVsUno>;
 
 }  // namespace
 
@@ -108,7 +87,7 @@ void tst_TwoPlayer::symbolsAlternateAndRowWins()
     Opening w(state, *boxes);
     w.clickAll({0, 3, 1, 4, 2});
     QCOMPARE(w.marks(), QStringLiteral("XXXOO____"));
-    QCOMPARE(boxes->texts(), QStringList{QStringLiteral("La cruz gana!!!")});
+    QCOMPARE(boxes->texts(), QStringList{CrossWins});
     QCOMPARE(boxes->shown().first().buttons, MessageButtons::Ok);
     QVERIFY(boxes->shown().first().title.isEmpty());
     QCOMPARE(w.score("lblX"), QStringLiteral("1"));
@@ -140,7 +119,7 @@ void tst_TwoPlayer::winIsAnnouncedBeforeTheScoreRises()
         overWhileShown = state.GameOver;
     };
     w.clickAll({0, 2, 1, 4, 8, 6}); // O on the anti-diagonal
-    QCOMPARE(boxes->texts(), QStringList{QStringLiteral("El círculo gana!!!")});
+    QCOMPARE(boxes->texts(), QStringList{CircleWins});
     QVERIFY(overWhileShown);
     QCOMPARE(scoreWhileShown, QStringLiteral("0"));
     QCOMPARE(w.score("lblO"), QStringLiteral("1"));
@@ -182,7 +161,7 @@ void tst_TwoPlayer::circleWinsTwice()
     w.newGame();
     // Six placements: X opens again and O wins the left column.
     w.clickAll({1, 0, 2, 3, 4, 6});
-    QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("El círculo gana!!!"), QStringLiteral("El círculo gana!!!")}));
+    QCOMPARE(boxes->texts(), (QStringList{CircleWins, CircleWins}));
     QCOMPARE(w.score("lblO"), QStringLiteral("2"));
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
 }
@@ -312,7 +291,7 @@ void tst_TwoPlayer::designIsAsDrawn()
     w.window->findChild<QLabel*>(QStringLiteral("lblX"))->setText(QStringLiteral("99"));
     for (int i = 0; i < 9; ++i)
         w.cell(i)->setText(QStringLiteral("O"));
-    const QStringList clipped = quindo::test::clippedTexts(w.window.get());
+    const QStringList clipped = quindo::test::clippedTexts(w.window.data());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
 }
 
@@ -331,7 +310,7 @@ void tst_TwoPlayer::digitKeysPlaceMarks()
     for (const QString& focus : {QStringLiteral("lbl4"), QStringLiteral("cmdBorrar")}) {
         Opening w(state, *boxes);
         w.window->findChild<QWidget*>(focus)->setFocus();
-        QCOMPARE(quindo::test::focusName(w.window.get()), focus);
+        QCOMPARE(quindo::test::focusName(w.window.data()), focus);
         w.keys(key);
         QCOMPARE(w.marks(), expected);
     }
@@ -351,7 +330,7 @@ void tst_TwoPlayer::boardKeys()
     Opening w(state, *boxes);
     w.keys(keys);
     QCOMPARE(w.marks(), QString(marks).replace(QLatin1Char('M'), QLatin1Char('X')));
-    QCOMPARE(quindo::test::focusName(w.window.get()), focus);
+    QCOMPARE(quindo::test::focusName(w.window.data()), focus);
 }
 
 void tst_TwoPlayer::boardIsOneTabStop()
@@ -362,11 +341,11 @@ void tst_TwoPlayer::boardIsOneTabStop()
     QStringList stops;
     for (int i = 0; i < 4; ++i) {
         w.keys(QStringLiteral("Tab"));
-        stops.append(quindo::test::focusName(w.window.get()));
+        stops.append(quindo::test::focusName(w.window.data()));
     }
     QCOMPARE(stops, (QStringList{"cmdBorrar", "lbl0", "cmdBorrar", "lbl0"}));
     w.keys(QStringLiteral("Shift+Tab,Shift+Tab"));
-    QCOMPARE(quindo::test::focusName(w.window.get()), QStringLiteral("lbl0"));
+    QCOMPARE(quindo::test::focusName(w.window.data()), QStringLiteral("lbl0"));
 }
 
 void tst_TwoPlayer::keysFollowTheClickRules()
@@ -379,7 +358,7 @@ void tst_TwoPlayer::keysFollowTheClickRules()
     // The top row by keys: the same win, message and score as by clicks.
     w.keys(QStringLiteral("1,8,KP_8,6,Up,Right,Space"));
     QCOMPARE(w.marks(), QStringLiteral("XXXOXO_O_"));
-    QCOMPARE(boxes->texts(), QStringList{QStringLiteral("La cruz gana!!!")});
+    QCOMPARE(boxes->texts(), QStringList{CrossWins});
     QCOMPARE(w.score("lblX"), QStringLiteral("1"));
     // The game is over: keys are refused like clicks.
     w.keys(QStringLiteral("9,Down,Space"));
@@ -419,12 +398,12 @@ void tst_TwoPlayer::cellsAreHeard()
 {
     quindo::test::AccessibleNameChanges heard;
     Opening w(state, *boxes);
-    QAccessibleInterface* corner = quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl0"));
+    QAccessibleInterface* corner = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl0"));
     QVERIFY(corner);
     QCOMPARE(corner->role(), QAccessible::Button);
     QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda: vacía"));
     QCOMPARE(corner->text(QAccessible::Description), w.cell(0)->toolTip());
-    QCOMPARE(quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl4"))->text(QAccessible::Name),
+    QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl4"))->text(QAccessible::Name),
              QStringLiteral("Centro: vacía"));
 
     w.click(0);
@@ -432,7 +411,7 @@ void tst_TwoPlayer::cellsAreHeard()
     QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda: X")});
 
     // The press action does what a click does, from the event loop.
-    QAccessibleInterface* last = quindo::test::accessibleOf(w.window.get(), QStringLiteral("lbl8"));
+    QAccessibleInterface* last = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl8"));
     QAccessibleActionInterface* actions = last->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -453,7 +432,7 @@ void tst_TwoPlayer::scoresAreHeard()
     quindo::test::AccessibleNameChanges heard;
     Opening w(state, *boxes);
     const auto nameOf = [&](const char* label) {
-        return quindo::test::accessibleOf(w.window.get(), QString::fromUtf8(label))->text(QAccessible::Name);
+        return quindo::test::accessibleOf(w.window.data(), QString::fromUtf8(label))->text(QAccessible::Name);
     };
     QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
     QCOMPARE(nameOf("lblO"), QStringLiteral("Puntos del círculo: 0"));

@@ -4,6 +4,7 @@
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/scripted_random.h"
+#include "support/texts.h"
 #include "support/widget_checks.h"
 #include "vs_machine/frm_vs_maquina.h"
 
@@ -23,12 +24,11 @@
 using namespace quindo;
 using quindo::test::FakeMessageBoxes;
 using quindo::test::ScriptedRandom;
+using quindo::test::CircleWins;
+using quindo::test::CrossWins;
+using quindo::test::Restart;
 
 namespace {
-
-const QString Restart = QStringLiteral("Presione reiniciar para jugar una nueva partida");
-const QString CrossWins = QStringLiteral("La cruz gana!!!");
-const QString CircleWins = QStringLiteral("El círculo gana!!!");
 
 // What outlives one showing of the window: its state and the services.
 struct Services {
@@ -56,38 +56,19 @@ struct Services {
     }
 };
 
-// One showing of the window.
-class Showing {
+// One showing of the window, with what the level choices, the check box and
+// the timer offer.
+class Showing : public quindo::test::Shown<frmVSMaquina> {
 public:
-    explicit Showing(Services& s) : window(new frmVSMaquina(s.state, s.services()))
-    {
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.data()))
-            qWarning("the window did not become active");
-    }
-    ~Showing() { delete window.data(); }
+    explicit Showing(Services& s) : Shown(s.state, s.services()) {}
 
-    template <class T>
-    T* child(const QString& name) const { return window->findChild<T*>(name); }
-    QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("lbl%1").arg(i)); }
-    QString marks() const { return quindo::test::marksOf(window.data()); }
-    QString score(const char* name) const { return child<QLabel>(QString::fromUtf8(name))->text(); }
     QTimer* timer() const { return child<QTimer>(QStringLiteral("Timer1")); }
     QRadioButton* option(int n) const { return child<QRadioButton>(QStringLiteral("Option%1").arg(n)); }
     QCheckBox* check() const { return child<QCheckBox>(QStringLiteral("Check1")); }
 
-    void click(int i) const { QTest::mouseClick(cell(i), Qt::LeftButton); }
-    void clickAll(std::initializer_list<int> cells) const
-    {
-        for (int i : cells)
-            click(i);
-    }
     // The timer's firing, without waiting the 100 ms.
-    void turn() const { QVERIFY(QMetaObject::invokeMethod(window.data(), "on_Timer1_timeout")); }
-    void newGame() const { QTest::keyClick(window.data(), Qt::Key_F2); }
+    void turn() const { window->on_Timer1_timeout(); }
     void choose(int level) const { QTest::mouseClick(option(level), Qt::LeftButton); }
-    void keys(const QString& names) const { quindo::test::pressKeys(window.data(), names); }
     // A new game that the user opens: the board empty and the timer stopped.
     // The focus stays where it was.
     void userOpens() const
@@ -95,8 +76,6 @@ public:
         check()->click();
         newGame();
     }
-
-    QPointer<frmVSMaquina> window;
 };
 
 }  // namespace
