@@ -2,23 +2,46 @@
 
 #include "platform/app_info.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace quindo {
+
+namespace {
+
+// The application's style, but for the one hint that puts the style's stock
+// pictures on a dialog's OK and Cancel: the boxes show words alone, and the
+// pictures are not even loaded.
+class ButtonsWithoutPictures final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
+
+QtMessageBoxes::~QtMessageBoxes() = default;
 
 MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
     box.setWindowModality(Qt::ApplicationModal);
+    if (!buttonStyle_)
+        buttonStyle_ = std::make_unique<ButtonsWithoutPictures>();
+    box.findChild<QDialogButtonBox*>()->setStyle(buttonStyle_.get());
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     QPushButton* cancel = buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setEscapeButton(cancel ? cancel : ok);
-    for (QPushButton* button : {ok, cancel}) {
-        if (button)
-            button->setIcon({});
-    }
     if (!qtSpeaksSpanish_) {
         ok->setText(QStringLiteral("Aceptar"));
         if (cancel)

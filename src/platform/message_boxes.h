@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QStyle;
+
 namespace quindo {
 
 enum class MessageButtons { Ok, OkCancel };
@@ -19,7 +23,7 @@ public:
 };
 
 // Application-modal QMessageBox without an icon, with Qt's standard OK and
-// Cancel buttons. OK is the default button. Where there is a Cancel button,
+// Cancel buttons, which show no pictures. OK is the default button. Where there is a Cancel button,
 // Escape and the close button answer Cancel; a box with OK alone takes them as
 // OK, its only answer.
 class QtMessageBoxes final : public MessageBoxes {
@@ -27,12 +31,15 @@ public:
     // `qtSpeaksSpanish`: Qt's own Spanish is installed, so its standard
     // buttons read "Aceptar" and "Cancelar" by themselves; otherwise the
     // boxes write those words on the buttons.
-    explicit QtMessageBoxes(bool qtSpeaksSpanish = false) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
+    explicit QtMessageBoxes(bool qtSpeaksSpanish = false);
+    ~QtMessageBoxes() override;
 
     MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
 
 private:
     bool qtSpeaksSpanish_;
+    // The application's style for the boxes' buttons, without pictures.
+    std::unique_ptr<QStyle> buttonStyle_;
 };
 
 }  // namespace quindo

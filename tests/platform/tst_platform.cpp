@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,13 +20,35 @@
 
 using namespace quindo;
 
+namespace {
+
+class IconsOnDialogButtons final : public QProxyStyle {
+public:
+    IconsOnDialogButtons() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
 Q_DECLARE_METATYPE(quindo::MessageButtons)
 Q_DECLARE_METATYPE(quindo::MessageAnswer)
 
 class tst_Platform : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { quindo::test::prepareWidgetTests(); }
+    void initTestCase()
+    {
+        quindo::test::prepareWidgetTests();
+        // Some desktops' styles put pictures on a dialog's OK and Cancel; the
+        // boxes must show their words alone there too.
+        QApplication::setStyle(new IconsOnDialogButtons);
+    }
     void messageBox_data();
     void messageBox();
     void cellLabelReportsItsIndex();
@@ -77,8 +100,11 @@ void tst_Platform::messageBox()
         seenTitle = box->windowTitle();
         modal = box->windowModality() == Qt::ApplicationModal;
         noIcon = box->icon() == QMessageBox::NoIcon;
-        for (QAbstractButton* b : box->buttons())
+        for (QAbstractButton* b : box->buttons()) {
             seenCaptions.append(b->text());
+            // Words alone on the buttons, without the style's pictures.
+            noIcon = noIcon && b->icon().isNull();
+        }
         QTest::keyClick(box, Qt::Key(key));
     });
     // Without Qt's Spanish the boxes write their buttons' words themselves.
@@ -107,13 +133,14 @@ void tst_Platform::cellLabelReportsItsIndex()
 
 void tst_Platform::qtSpeaksSpanish()
 {
+    // The captions of the buttons, each marked "+picture" where it has one.
     const auto captionsOf = [](MessageButtons buttons) {
         QStringList captions;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             for (QAbstractButton* b : box->buttons())
-                captions.append(b->text());
+                captions.append(b->text() + (b->icon().isNull() ? QString() : QStringLiteral("+picture")));
             QTest::keyClick(box, Qt::Key_Escape);
         });
         QtMessageBoxes(true).show(QStringLiteral("¿Confirma salir de este modo?"), buttons, {});
