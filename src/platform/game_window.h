@@ -94,7 +94,7 @@ private:
     void showScore(QLabel* score, const QString& count);
     // Every press of a cell, by mouse, key or screen reader, comes here.
     void pressCell(CellIndex index);
-    // Runs `command` unless the window has been closed.
+    // A slot that runs `command` unless the window has been closed.
     template <class Command>
     auto whileOpen(Command command)
     {
