@@ -101,12 +101,9 @@ void CellLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void CellLabel::keyPressEvent(QKeyEvent* event)
 {
-    // A key held with a modifier is not the board's; the keypad's keys name
-    // cells, and the window takes those before any control sees them. Only
-    // the keypad's Enter acts here, as Enter does.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if ((modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) || (keypad && event->key() != Qt::Key_Enter)) {
+    // A key held with a modifier is not the board's. (The keypad's digits and
+    // arrows never come here: the window takes them first, as cells.)
+    if (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) {
         QLabel::keyPressEvent(event);
         return;
     }

@@ -127,7 +127,7 @@ void GameWindow::on_cmdBorrar_clicked()
     showScore(lblX, QStringLiteral("0"));
 }
 
-void GameWindow::stepBoardFocus(int from, int rows, int columns)
+void GameWindow::stepBoardFocus(CellIndex from, int rows, int columns)
 {
     const CellIndex to = stepFrom(from, rows, columns);
     if (to == from)

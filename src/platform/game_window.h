@@ -105,7 +105,7 @@ private:
     }
     // Moves the board's focus cell from `from` by rows and columns, stopping
     // at the edges.
-    void stepBoardFocus(int from, int rows, int columns);
+    void stepBoardFocus(CellIndex from, int rows, int columns);
 
     MessageBoxes& boxes_;
     QWidget* client_ = nullptr;

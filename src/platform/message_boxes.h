@@ -23,9 +23,9 @@ public:
 };
 
 // Application-modal QMessageBox without an icon, with Qt's standard OK and
-// Cancel buttons, which show no pictures. OK is the default button. Where there is a Cancel button,
-// Escape and the close button answer Cancel; a box with OK alone takes them as
-// OK, its only answer.
+// Cancel buttons, which show no pictures. OK is the default button. Where
+// there is a Cancel button, Escape and the close button answer Cancel; a box
+// with OK alone takes them as OK, its only answer.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     // `qtSpeaksSpanish`: Qt's own Spanish is installed, so its standard

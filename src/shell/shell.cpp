@@ -102,18 +102,15 @@ frmAbout* Shell::openAbout()
 // window, so the window pointer is valid whenever one of them triggers.)
 void Shell::connectGameMenus(GameWindow* window)
 {
-    connect(window->mnuAbout(), &QAction::triggered, this, [this, window] {
-        if (!window->isClosed())
-            openAbout();
-    });
-    connect(window->mnuPPal(), &QAction::triggered, this, [this, window] {
-        if (!window->isClosed())
-            on_mnuPPal_clicked(window);
-    });
-    connect(window->mnuEnd(), &QAction::triggered, this, [this, window] {
-        if (!window->isClosed())
-            on_mnuEnd_clicked();
-    });
+    const auto whileOpen = [window](auto command) {
+        return [window, command] {
+            if (!window->isClosed())
+                command();
+        };
+    };
+    connect(window->mnuAbout(), &QAction::triggered, this, whileOpen([this] { openAbout(); }));
+    connect(window->mnuPPal(), &QAction::triggered, this, whileOpen([this, window] { on_mnuPPal_clicked(window); }));
+    connect(window->mnuEnd(), &QAction::triggered, this, whileOpen([this] { on_mnuEnd_clicked(); }));
 }
 
 frmSplash* Shell::splash() const { return openOrNull(splash_); }

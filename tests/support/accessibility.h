@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
