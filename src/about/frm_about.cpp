@@ -95,7 +95,7 @@ void frmAbout::Form_Load()
 void frmAbout::on_cmdSysInfo_clicked()
 {
     StartSysInfo(registry_, launcher_,
-                 [this](const std::string& message) { boxes_.show(QString::fromStdString(message)); });
+                 [this](const std::string& message) { boxes_.show(this, QString::fromStdString(message)); });
 }
 
 }  // namespace quindo

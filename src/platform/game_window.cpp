@@ -88,13 +88,13 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
 
 void GameWindow::showRestartMessage()
 {
-    boxes_.show(QStringLiteral("Presione reiniciar para jugar una nueva partida"));
+    boxes_.show(this, QStringLiteral("Presione reiniciar para jugar una nueva partida"));
 }
 
 bool GameWindow::announce(std::string_view message)
 {
     const QPointer<GameWindow> self(this);
-    boxes_.show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    boxes_.show(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     return !self.isNull();
 }
 

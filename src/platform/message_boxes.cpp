@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QWindow>
 
 namespace quindo {
 
@@ -31,10 +32,14 @@ QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaks
 
 QtMessageBoxes::~QtMessageBoxes() = default;
 
-MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons, const QString& title)
+MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
     box.setWindowModality(Qt::ApplicationModal);
+    if (owner && owner->window()->windowHandle()) {
+        box.winId(); // the box's window, so that it can be tied to its owner's
+        box.windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     if (!buttonStyle_)
         buttonStyle_ = std::make_unique<ButtonsWithoutPictures>();
     box.findChild<QDialogButtonBox*>()->setStyle(buttonStyle_.get());

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QStyle;
+class QWidget;
 
 namespace quindo {
 
@@ -16,16 +17,20 @@ enum class MessageAnswer { Ok, Cancel };
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // Shows `text` and waits for the answer. A box with no title of its own
+    // Shows `text` for the window `owner` (the window that asks; none for
+    // nullptr) and waits for the answer. A box with no title of its own
     // shows the application title.
-    virtual MessageAnswer show(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+    virtual MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons = MessageButtons::Ok,
                                const QString& title = {}) = 0;
 };
 
 // Application-modal QMessageBox without an icon, with Qt's standard OK and
 // Cancel buttons, which show no pictures. OK is the default button. Where
 // there is a Cancel button, Escape and the close button answer Cancel; a box
-// with OK alone takes them as OK, its only answer.
+// with OK alone takes them as OK, its only answer. The box stands over its
+// owner's window: the window system keeps it there (it is transient for
+// that window), but the owner does not own it as a QObject, so a window
+// destroyed while its box waits takes nothing of the box with it.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     // `qtSpeaksSpanish`: Qt's own Spanish is installed, so its standard
@@ -34,7 +39,7 @@ public:
     explicit QtMessageBoxes(bool qtSpeaksSpanish = false);
     ~QtMessageBoxes() override;
 
-    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override;
 
 private:
     bool qtSpeaksSpanish_;

@@ -110,7 +110,7 @@ void Shell::connectGameMenus(GameWindow* window)
     };
     connect(window->mnuAbout(), &QAction::triggered, this, whileOpen([this] { openAbout(); }));
     connect(window->mnuPPal(), &QAction::triggered, this, whileOpen([this, window] { on_mnuPPal_clicked(window); }));
-    connect(window->mnuEnd(), &QAction::triggered, this, whileOpen([this] { on_mnuEnd_clicked(); }));
+    connect(window->mnuEnd(), &QAction::triggered, this, whileOpen([this, window] { on_mnuEnd_clicked(window); }));
 }
 
 frmSplash* Shell::splash() const { return openOrNull(splash_); }
@@ -128,7 +128,7 @@ void Shell::on_mnuPPal_clicked(GameWindow* window)
 {
     // The question waits in an event loop, in which the window may go.
     const QPointer<GameWindow> asking(window);
-    if (services_.boxes.show(QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
+    if (services_.boxes.show(window, QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;
     if (!asking || asking->isClosed())
@@ -137,12 +137,15 @@ void Shell::on_mnuPPal_clicked(GameWindow* window)
     asking->close();
 }
 
-void Shell::on_mnuEnd_clicked()
+void Shell::on_mnuEnd_clicked(GameWindow* window)
 {
-    if (services_.boxes.show(QStringLiteral("¿Confirma salir del quindo Vendrake?"), MessageButtons::OkCancel)
+    // Both boxes stand over the window that asked, while it is there.
+    const QPointer<GameWindow> asking(window);
+    if (services_.boxes.show(window, QStringLiteral("¿Confirma salir del quindo Vendrake?"), MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;
-    services_.boxes.show(QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok, QStringLiteral("Visite..."));
+    services_.boxes.show(asking, QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok,
+                         QStringLiteral("Visite..."));
     endAtOnce();
 }
 

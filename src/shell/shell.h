@@ -68,7 +68,7 @@ private:
     Window* present(Window* window);
     void connectGameMenus(GameWindow* window);
     void on_mnuPPal_clicked(GameWindow* window);
-    void on_mnuEnd_clicked();
+    void on_mnuEnd_clicked(GameWindow* window);
     void endIfNoWindowOpen();
     void endAtOnce();
 

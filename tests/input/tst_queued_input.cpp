@@ -39,11 +39,11 @@ enum class Kind { UnoVsUno, VsMaquina };
 // Real message boxes that also tell the test what they are about to show.
 class WatchedBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
     {
         if (aboutToShow)
             aboutToShow(text);
-        const MessageAnswer answer = real.show(text, buttons, title);
+        const MessageAnswer answer = real.show(owner, text, buttons, title);
         if (answered)
             answered(text);
         return answer;

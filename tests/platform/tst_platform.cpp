@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace quindo;
 
@@ -94,9 +95,15 @@ void tst_Platform::messageBox()
     QStringList seenCaptions;
     bool modal = false;
     bool noIcon = false;
+    // The box stands over the window that asked for it.
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QWindow* transientParent = nullptr;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
+        transientParent = box->windowHandle()->transientParent();
         seenTitle = box->windowTitle();
         modal = box->windowModality() == Qt::ApplicationModal;
         noIcon = box->icon() == QMessageBox::NoIcon;
@@ -108,8 +115,9 @@ void tst_Platform::messageBox()
         QTest::keyClick(box, Qt::Key(key));
     });
     // Without Qt's Spanish the boxes write their buttons' words themselves.
-    const MessageAnswer got = QtMessageBoxes(false).show(QStringLiteral("La cruz gana!!!"), buttons, title);
+    const MessageAnswer got = QtMessageBoxes(false).show(&owner, QStringLiteral("La cruz gana!!!"), buttons, title);
     QCOMPARE(got, answer);
+    QCOMPARE(transientParent, owner.windowHandle());
     QCOMPARE(seenTitle, shownTitle);
     QVERIFY(modal);
     QVERIFY(noIcon);
@@ -143,7 +151,7 @@ void tst_Platform::qtSpeaksSpanish()
                 captions.append(b->text() + (b->icon().isNull() ? QString() : QStringLiteral("+picture")));
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QtMessageBoxes(true).show(QStringLiteral("¿Confirma salir de este modo?"), buttons, {});
+        QtMessageBoxes(true).show(nullptr, QStringLiteral("¿Confirma salir de este modo?"), buttons, {});
         captions.sort();
         return captions;
     };

@@ -2,9 +2,10 @@
 
 namespace quindo::test {
 
-MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons, const QString& title)
+MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons,
+                                     const QString& title)
 {
-    shown_.append({text, buttons, title});
+    shown_.append({text, buttons, title, owner});
     if (whileOpen)
         whileOpen(shown_.last());
     return answers_.isEmpty() ? MessageAnswer::Ok : answers_.takeFirst();

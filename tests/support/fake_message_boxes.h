@@ -5,6 +5,8 @@
 #include "platform/message_boxes.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +18,13 @@ struct ShownBox {
     QString text;
     MessageButtons buttons;
     QString title;
+    // The window that asked for the box.
+    QPointer<QWidget> owner;
 };
 
 class FakeMessageBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override;
 
     // Answers for the next boxes, in order; once used up every box answers OK.
     void answerNext(std::initializer_list<MessageAnswer> answers) { answers_.append(answers); }
