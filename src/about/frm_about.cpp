@@ -4,6 +4,7 @@
 #include "platform/artwork.h"
 #include "platform/design.h"
 #include "platform/design_button.h"
+#include "platform/window_input.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -90,6 +91,13 @@ QString frmAbout::versionLine()
 void frmAbout::Form_Load()
 {
     lblVersion->setText(versionLine());
+}
+
+// A key typed right behind the one that closed the box finds it closed.
+void frmAbout::done(int result)
+{
+    QDialog::done(result);
+    closeForGood(this);
 }
 
 void frmAbout::on_cmdSysInfo_clicked()

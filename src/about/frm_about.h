@@ -20,6 +20,9 @@ public:
 
     static QString versionLine();
 
+    // Every way the box closes (OK, Escape, its close button) ends here.
+    void done(int result) override;
+
 private:
     void Form_Load();
     void on_cmdSysInfo_clicked();

@@ -3,6 +3,7 @@
 #include "platform/app_info.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
+#include "platform/window_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     // Tab key, and the arrows move that cell. It starts in the centre.
     lbl[CentreCell]->setFocusPolicy(Qt::TabFocus);
     // The digit keys press their cells whichever control has the focus: the
-    // window sees every key for its controls before they do.
+    // window sees every key for its controls before they do (see eventFilter).
     qApp->installEventFilter(this);
     board_.setObserver([this](CellIndex i) {
         lbl[i]->setText(QString::fromStdString(board_[i]));
@@ -62,8 +63,8 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     Label1 = place<QLabel>(client_, design.Label1);
     Label1->setText(QString::fromUtf8(app::MakerWebAddress));
 
-    connect(cmdBorrar, &QPushButton::clicked, this, whileOpen(&GameWindow::on_cmdBorrar_clicked));
-    connect(cmdReiniciar, &QPushButton::clicked, this, whileOpen(&GameWindow::on_cmdReiniciar_clicked));
+    connect(cmdBorrar, &QPushButton::clicked, this, &GameWindow::on_cmdBorrar_clicked);
+    connect(cmdReiniciar, &QPushButton::clicked, this, &GameWindow::on_cmdReiniciar_clicked);
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
     fef->setObjectName(QStringLiteral("fef"));
@@ -83,7 +84,12 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout_->setShortcut(Qt::Key_F1);
 
-    connect(mnuAgain, &QAction::triggered, this, whileOpen(&GameWindow::on_cmdReiniciar_clicked));
+    connect(mnuAgain, &QAction::triggered, this, &GameWindow::on_cmdReiniciar_clicked);
+}
+
+bool GameWindow::isClosed() const
+{
+    return isClosedForGood(this);
 }
 
 void GameWindow::showRestartMessage()
@@ -98,11 +104,12 @@ bool GameWindow::announce(std::string_view message)
     return !self.isNull();
 }
 
-// Input already on its way when the window closed (queued behind the close,
-// or waiting in an event loop) finds a closed window and is dropped.
+// A press counts only where a click would: not on a closed window, and not
+// while a message box holds the application (a screen reader's press, and a
+// digit key the window takes for a cell, come here at any moment).
 void GameWindow::pressCell(CellIndex index)
 {
-    if (!closed_)
+    if (takesInput(lbl[index]))
         on_lbl_clicked(index);
 }
 
@@ -139,9 +146,25 @@ void GameWindow::stepBoardFocus(CellIndex from, int rows, int columns)
 
 // The window's preview of key presses: a digit key meant for any control of
 // this window presses its cell, as a click does, before the control sees it
-// (a button would take the keypad's arrows to move the focus).
+// (a button would take the keypad's arrows to move the focus). This is an
+// application event filter, not a QShortcut per digit, on purpose: under X11
+// a shortcut cannot tell the keypad's 8 from the main row's 8 (Qt matches
+// shortcuts without the keypad modifier), so the keypad's layout would be
+// lost.
+//
+// It also sees the window's menu shortcuts, which Qt matches against the
+// active window: a function key typed right behind the input that opened a
+// message box can reach the window before the window system has made the box
+// active. While a box holds the application such a shortcut is dropped, as
+// every other input to the window is.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        const auto* action = qobject_cast<QAction*>(watched);
+        const auto* menu = action ? qobject_cast<QWidget*>(action->parent()) : nullptr;
+        if (menu && menu->window() == this && !takesInput(this))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -155,8 +178,9 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
-    closed_ = true;
     QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        closeForGood(this);
 }
 
 }  // namespace quindo

@@ -48,12 +48,13 @@ public:
     QAction* mnuAbout() const { return mnuAbout_; }
 
     // True once the window has been closed; it is destroyed soon after. From
-    // then on it takes no input: clicks, keys, buttons and menu commands that
-    // are still on their way to it change nothing.
-    bool isClosed() const { return closed_; }
+    // then on it takes no input (see closeForGood): clicks, keys, buttons and
+    // menu commands that are still on their way to it change nothing.
+    bool isClosed() const;
 
 signals:
-    // A cell was written: by a player, by the machine, or emptied by a new game.
+    // A cell was written: by a player, by the machine, or emptied by a new
+    // game. (The tests follow the board through it.)
     void cellChanged(int index, const QString& mark);
 
 protected:
@@ -73,46 +74,35 @@ protected:
     // The new-game routine, run by cmdReiniciar and mnuAgain.
     virtual void on_cmdReiniciar_clicked() = 0;
     virtual void on_lbl_clicked(int index) = 0;
-    // Both scores back to "0"; the board stays.
-    void on_cmdBorrar_clicked();
 
     Board board_;
-    std::array<CellLabel*, CellCount> lbl{};
-    QLabel* lblX = nullptr;
-    QLabel* lblO = nullptr;
-    QPushButton* cmdBorrar = nullptr;
     QPushButton* cmdReiniciar = nullptr;
-    QLabel* Label1 = nullptr;
-
-    QMenu* fef = nullptr;
-    QMenu* fwefw = nullptr;
-    QAction* mnuAgain = nullptr;
 
 private:
     static constexpr CellIndex CentreCell = 4;
 
+    // Both scores back to "0"; the board stays.
+    void on_cmdBorrar_clicked();
     void showScore(QLabel* score, const QString& count);
     // Every press of a cell, by mouse, key or screen reader, comes here.
     void pressCell(CellIndex index);
-    // A slot that runs `command` unless the window has been closed.
-    template <class Command>
-    auto whileOpen(Command command)
-    {
-        return [this, command] {
-            if (!closed_)
-                (this->*command)();
-        };
-    }
     // Moves the board's focus cell from `from` by rows and columns, stopping
     // at the edges.
     void stepBoardFocus(CellIndex from, int rows, int columns);
 
     MessageBoxes& boxes_;
     QWidget* client_ = nullptr;
+    std::array<CellLabel*, CellCount> lbl{};
+    QLabel* lblX = nullptr;
+    QLabel* lblO = nullptr;
+    QPushButton* cmdBorrar = nullptr;
+    QLabel* Label1 = nullptr;
+    QMenu* fef = nullptr;
+    QMenu* fwefw = nullptr;
+    QAction* mnuAgain = nullptr;
     QAction* mnuPPal_ = nullptr;
     QAction* mnuEnd_ = nullptr;
     QAction* mnuAbout_ = nullptr;
-    bool closed_ = false;
 };
 
 }  // namespace quindo

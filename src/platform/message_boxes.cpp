@@ -52,8 +52,19 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
         if (cancel)
             cancel->setText(QStringLiteral("Cancelar"));
     }
+    // The answer is the first one given. A key typed right behind it (Escape
+    // then Return, typed together) is still delivered to the box before its
+    // event loop returns, and would answer it again: the box takes no more
+    // input once answered. Closing the box answers it with its Escape button.
+    const QAbstractButton* answer = nullptr;
+    QObject::connect(&box, &QDialog::finished, &box, [&box, &answer] {
+        if (answer)
+            return;
+        answer = box.clickedButton() ? box.clickedButton() : box.escapeButton();
+        box.setEnabled(false);
+    });
     box.exec();
-    return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    return answer == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 }  // namespace quindo

@@ -3,7 +3,9 @@
 #include "platform/artwork.h"
 #include "platform/design.h"
 #include "platform/design_button.h"
+#include "platform/window_input.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,6 +54,14 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdUnoUno, &QPushButton::clicked, this, &frmMain::unoContraUnoChosen);
     connect(cmdVsMaquina, &QPushButton::clicked, this, &frmMain::vsMaquinaChosen);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// A key typed right behind the one that chose a mode finds the menu closed.
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        closeForGood(this);
 }
 
 }  // namespace quindo

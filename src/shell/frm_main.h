@@ -16,6 +16,9 @@ signals:
     void unoContraUnoChosen();
     void vsMaquinaChosen();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QPushButton* cmdUnoUno = nullptr;
     QPushButton* cmdVsMaquina = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/app_info.h"
 #include "platform/artwork.h"
 #include "platform/design.h"
+#include "platform/window_input.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -125,8 +126,9 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
 void frmSplash::closeEvent(QCloseEvent* event)
 {
     // The hand-over ends with the window, even before it is destroyed.
-    Timer1->stop();
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        closeForGood(this);
 }
 
 }  // namespace quindo

@@ -6,9 +6,9 @@
 #include "platform/message_boxes.h"
 #include "platform/translations.h"
 #include "shell/shell.h"
-#include "vs_machine/frm_vs_maquina.h"
 
 #include <QApplication>
+#include <QTime>
 
 int main(int argc, char* argv[])
 {
@@ -28,8 +28,13 @@ int main(int argc, char* argv[])
     quindo::SeededRandom random;
     const auto registry = quindo::registry::systemRegistry();
     const auto launcher = quindo::systemLauncher();
-    quindo::Shell shell({boxes, random, *registry, *launcher, quindo::frmVSMaquina::eventLoopYield(),
-                         quindo::frmVSMaquina::timeOfDayClock()});
+    // The machine's draw yields to the real event loop, and its random source
+    // is seeded from the time of day.
+    const auto processEvents = [] { QCoreApplication::processEvents(); };
+    const auto secondsSinceMidnight = [] {
+        return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000);
+    };
+    quindo::Shell shell({{boxes, random, processEvents, secondsSinceMidnight}, *registry, *launcher});
     QObject::connect(&shell, &quindo::Shell::ended, &app, [] { QCoreApplication::exit(0); });
     shell.start();
     return QApplication::exec();

@@ -72,7 +72,7 @@ frmUnoVsUno* Shell::openUnoVsUno()
 {
     if (frmUnoVsUno* open = unoVsUno())
         return present(open);
-    unoVsUno_ = new frmUnoVsUno(unoVsUnoState_, services_.boxes);
+    unoVsUno_ = new frmUnoVsUno(unoVsUnoState_, services_.game.boxes);
     connectGameMenus(unoVsUno_);
     return present(unoVsUno_.data());
 }
@@ -81,8 +81,7 @@ frmVSMaquina* Shell::openVSMaquina()
 {
     if (frmVSMaquina* open = vsMaquina())
         return present(open);
-    vsMaquina_ = new frmVSMaquina(vsMaquinaState_, {services_.boxes, services_.random, services_.processEvents,
-                                                    services_.secondsSinceMidnight});
+    vsMaquina_ = new frmVSMaquina(vsMaquinaState_, services_.game);
     connectGameMenus(vsMaquina_);
     return present(vsMaquina_.data());
 }
@@ -93,24 +92,18 @@ frmAbout* Shell::openAbout()
 {
     if (frmAbout* open = about())
         return present(open);
-    about_ = new frmAbout(services_.boxes, services_.registry, services_.launcher);
+    about_ = new frmAbout(services_.game.boxes, services_.registry, services_.launcher);
     return present(about_.data());
 }
 
-// The menu commands of a closed game window do nothing: a command still on
-// its way when the window closed finds it closed. (The actions die with their
-// window, so the window pointer is valid whenever one of them triggers.)
+// A closed window's commands no longer trigger (see closeForGood), and the
+// actions die with their window, so the window pointer is valid whenever one
+// of them triggers.
 void Shell::connectGameMenus(GameWindow* window)
 {
-    const auto whileOpen = [window](auto command) {
-        return [window, command] {
-            if (!window->isClosed())
-                command();
-        };
-    };
-    connect(window->mnuAbout(), &QAction::triggered, this, whileOpen([this] { openAbout(); }));
-    connect(window->mnuPPal(), &QAction::triggered, this, whileOpen([this, window] { on_mnuPPal_clicked(window); }));
-    connect(window->mnuEnd(), &QAction::triggered, this, whileOpen([this, window] { on_mnuEnd_clicked(window); }));
+    connect(window->mnuAbout(), &QAction::triggered, this, [this] { openAbout(); });
+    connect(window->mnuPPal(), &QAction::triggered, this, [this, window] { on_mnuPPal_clicked(window); });
+    connect(window->mnuEnd(), &QAction::triggered, this, [this, window] { on_mnuEnd_clicked(window); });
 }
 
 frmSplash* Shell::splash() const { return openOrNull(splash_); }
@@ -128,7 +121,7 @@ void Shell::on_mnuPPal_clicked(GameWindow* window)
 {
     // The question waits in an event loop, in which the window may go.
     const QPointer<GameWindow> asking(window);
-    if (services_.boxes.show(window, QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
+    if (services_.game.boxes.show(window, QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;
     if (!asking || asking->isClosed())
@@ -141,10 +134,11 @@ void Shell::on_mnuEnd_clicked(GameWindow* window)
 {
     // Both boxes stand over the window that asked, while it is there.
     const QPointer<GameWindow> asking(window);
-    if (services_.boxes.show(window, QStringLiteral("¿Confirma salir del quindo Vendrake?"), MessageButtons::OkCancel)
+    if (services_.game.boxes.show(window, QStringLiteral("¿Confirma salir del quindo Vendrake?"),
+                                  MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;
-    services_.boxes.show(asking, QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok,
+    services_.game.boxes.show(asking, QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok,
                          QStringLiteral("Visite..."));
     endAtOnce();
 }

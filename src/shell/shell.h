@@ -11,8 +11,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 namespace quindo {
 
 class frmAbout;
@@ -20,13 +18,13 @@ class frmMain;
 class frmSplash;
 class GameWindow;
 
+// What the windows need from outside them: the game windows' services (the
+// message boxes among them, which every window shows), and the about box's
+// registry and launcher.
 struct ShellServices {
-    MessageBoxes& boxes;
-    RandomSource& random;
+    VsMaquinaServices game;
     registry::Registry& registry;
     ProgramLauncher& launcher;
-    std::function<void()> processEvents;
-    std::function<std::uint32_t()> secondsSinceMidnight;
 };
 
 class Shell final : public QObject {
@@ -53,6 +51,7 @@ public:
     frmAbout* about() const;
     bool anyWindowOpen() const;
 
+    // The game windows' state that outlives them, for the tests to read.
     const UnoVsUnoState& unoVsUnoState() const { return unoVsUnoState_; }
     const VsMaquinaState& vsMaquinaState() const { return vsMaquinaState_; }
 

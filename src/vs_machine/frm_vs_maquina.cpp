@@ -4,10 +4,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTime>
 #include <QTimer>
 
 namespace quindo {
@@ -33,16 +31,6 @@ frmVSMaquina::frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QW
     Form_Load();
     // The design has the timer running: the machine opens every showing.
     Timer1->start();
-}
-
-std::function<void()> frmVSMaquina::eventLoopYield()
-{
-    return [] { QCoreApplication::processEvents(); };
-}
-
-std::function<std::uint32_t()> frmVSMaquina::timeOfDayClock()
-{
-    return [] { return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000); };
 }
 
 void frmVSMaquina::Form_Load()
@@ -100,8 +88,8 @@ void frmVSMaquina::on_lbl_clicked(int index)
 void frmVSMaquina::on_Timer1_timeout()
 {
     // One turn at a time: a firing while a turn waits in its draw or its win
-    // message starts nothing, and a closed window plays no more.
-    if (turnRunning_ || isClosed())
+    // message starts nothing. (A closed window's timer has stopped.)
+    if (turnRunning_)
         return;
     turnRunning_ = true;
     turnAbandoned_ = false;

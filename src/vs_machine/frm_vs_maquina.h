@@ -36,10 +36,6 @@ class frmVSMaquina final : public GameWindow {
 public:
     frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QWidget* parent = nullptr);
 
-    // The real event loop and clock.
-    static std::function<void()> eventLoopYield();
-    static std::function<std::uint32_t()> timeOfDayClock();
-
 public slots:
     // The machine's turn: what each firing of Timer1 runs.
     void on_Timer1_timeout();

@@ -79,7 +79,7 @@ void tst_About::init()
     registry = FakeRegistry();
     launcher = FakeLauncher();
     shell = std::make_unique<Shell>(
-        ShellServices{boxes, random, registry, launcher, [] {}, [] { return std::uint32_t{0}; }});
+        ShellServices{{boxes, random, [] {}, [] { return std::uint32_t{0}; }}, registry, launcher});
     ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
 }
 

@@ -97,13 +97,14 @@ struct Application {
     FakeRegistry registry;
     FakeLauncher launcher;
     int yields = 0;
-    Shell shell{ShellServices{boxes, random, registry, launcher,
-                              [this] {
-                                  if (++yields > 1000000)
-                                      qFatal("the machine's random draw does not end");
-                                  QCoreApplication::processEvents();
-                              },
-                              [] { return std::uint32_t{4242}; }}};
+    Shell shell{ShellServices{{boxes, random,
+                               [this] {
+                                   if (++yields > 1000000)
+                                       qFatal("the machine's random draw does not end");
+                                   QCoreApplication::processEvents();
+                               },
+                               [] { return std::uint32_t{4242}; }},
+                              registry, launcher}};
 
     GameWindow* open(Kind kind)
     {
@@ -276,7 +277,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
     ScriptedRandom random(ScriptedRandom::drawingAll({0, 1, 8}));
     FakeRegistry registry;
     FakeLauncher launcher;
-    Shell shell({boxes, random, registry, launcher, [] {}, [] { return std::uint32_t{0}; }});
+    Shell shell({{boxes, random, [] {}, [] { return std::uint32_t{0}; }}, registry, launcher});
     QPointer<GameWindow> window = path == QLatin1String("uno win") || path == QLatin1String("menu")
                                       ? static_cast<GameWindow*>(shell.openUnoVsUno())
                                       : static_cast<GameWindow*>(shell.openVSMaquina());

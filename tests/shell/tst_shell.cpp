@@ -20,20 +20,7 @@
 #include <memory>
 
 using namespace quindo;
-using quindo::test::FakeMessageBoxes;
 using namespace quindo::test;
-using quindo::test::ScriptedRandom;
-
-namespace {
-
-
-
-
-
-
-
-
-}  // namespace
 
 class tst_Shell : public QObject {
     Q_OBJECT
@@ -74,12 +61,12 @@ void tst_Shell::init()
 {
     boxes = FakeMessageBoxes();
     duringYield = nullptr;
-    shell = std::make_unique<Shell>(ShellServices{boxes, random, registry, launcher,
-                                                  [this] {
-                                                      if (duringYield)
-                                                          duringYield();
-                                                  },
-                                                  [] { return std::uint32_t{0}; }});
+    const auto yield = [this] {
+        if (duringYield)
+            duringYield();
+    };
+    shell = std::make_unique<Shell>(
+        ShellServices{{boxes, random, yield, [] { return std::uint32_t{0}; }}, registry, launcher});
     ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
 }
 

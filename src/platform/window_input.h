@@ -1,0 +1,26 @@
+// When input may reach a window, decided in one place for every window of
+// the game: never once the window has been closed, and not while an
+// application-modal box blocks it.
+#pragma once
+
+class QWidget;
+
+namespace quindo {
+
+// Called by a window as its close is accepted. From then on the window and
+// everything in it take no input: it is disabled, and its actions with it
+// (their shortcuts and triggers), and its timers stop, as they end with the
+// window. Input still on its way to it (typed ahead, queued right behind the
+// close, waiting in an event loop) finds it closed and is dropped. The window
+// itself is destroyed soon after.
+void closeForGood(QWidget* window);
+bool isClosedForGood(const QWidget* window);
+
+// True when input may reach `widget` now, as Qt decides for a display's
+// input: its window is open, and no application-modal window other than its
+// own is open. For input that does not come from the display (a screen
+// reader's press, a shortcut matched before the window system has moved the
+// focus to a box that just opened), which Qt lets through.
+bool takesInput(const QWidget* widget);
+
+}  // namespace quindo
