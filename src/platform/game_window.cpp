@@ -151,20 +151,8 @@ void GameWindow::stepBoardFocus(CellIndex from, int rows, int columns)
 // a shortcut cannot tell the keypad's 8 from the main row's 8 (Qt matches
 // shortcuts without the keypad modifier), so the keypad's layout would be
 // lost.
-//
-// It also sees the window's menu shortcuts, which Qt matches against the
-// active window: a function key typed right behind the input that opened a
-// message box can reach the window before the window system has made the box
-// active. While a box holds the application such a shortcut is dropped, as
-// every other input to the window is.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
-        const auto* action = qobject_cast<QAction*>(watched);
-        const auto* menu = action ? qobject_cast<QWidget*>(action->parent()) : nullptr;
-        if (menu && menu->window() == this && !takesInput(this))
-            return true;
-    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -19,8 +19,8 @@ bool isClosedForGood(const QWidget* window);
 // True when input may reach `widget` now, as Qt decides for a display's
 // input: its window is open, and no application-modal window other than its
 // own is open. For input that does not come from the display (a screen
-// reader's press, a shortcut matched before the window system has moved the
-// focus to a box that just opened), which Qt lets through.
+// reader's press, which Qt lets through while a box is open) or that a window
+// takes before its controls do (the game windows' digit keys).
 bool takesInput(const QWidget* widget);
 
 }  // namespace quindo

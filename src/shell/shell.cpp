@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 namespace quindo {
 
@@ -117,8 +118,14 @@ bool Shell::anyWindowOpen() const
     return splash() || mainMenu() || unoVsUno() || vsMaquina() || about();
 }
 
+// One confirmation at a time: a function key typed right behind the answer
+// to one can reach the game window while the command that asked is still
+// waiting for its box to return; it asks nothing more.
 void Shell::on_mnuPPal_clicked(GameWindow* window)
 {
+    if (confirming_)
+        return;
+    const QScopedValueRollback confirming(confirming_, true);
     // The question waits in an event loop, in which the window may go.
     const QPointer<GameWindow> asking(window);
     if (services_.game.boxes.show(window, QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel)
@@ -132,6 +139,9 @@ void Shell::on_mnuPPal_clicked(GameWindow* window)
 
 void Shell::on_mnuEnd_clicked(GameWindow* window)
 {
+    if (confirming_)
+        return;
+    const QScopedValueRollback confirming(confirming_, true);
     // Both boxes stand over the window that asked, while it is there.
     const QPointer<GameWindow> asking(window);
     if (services_.game.boxes.show(window, QStringLiteral("¿Confirma salir del quindo Vendrake?"),

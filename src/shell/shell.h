@@ -72,6 +72,8 @@ private:
     void endAtOnce();
 
     ShellServices services_;
+    // A confirmation (F8's or F4's) waits for its answer.
+    bool confirming_ = false;
     UnoVsUnoState unoVsUnoState_;
     VsMaquinaState vsMaquinaState_;
 

@@ -4,8 +4,10 @@
 // close. The message boxes are real ones, answered the same way.
 #include "machine/random_source.h"
 #include "platform/message_boxes.h"
+#include "about/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "support/accessibility.h"
 #include "support/display_input.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
@@ -15,12 +17,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -41,16 +47,22 @@ class WatchedBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
     {
+        shown.append(text);
+        ++open;
         if (aboutToShow)
             aboutToShow(text);
         const MessageAnswer answer = real.show(owner, text, buttons, title);
+        --open;
         if (answered)
-            answered(text);
+            answered(text, answer);
         return answer;
     }
     std::function<void(const QString&)> aboutToShow;
     // Runs as the box returns its answer, before its caller goes on.
-    std::function<void(const QString&)> answered;
+    std::function<void(const QString&, MessageAnswer)> answered;
+    // Every box shown so far, and how many wait now.
+    QStringList shown;
+    int open = 0;
 
 private:
     QtMessageBoxes real{false};
@@ -67,6 +79,38 @@ protected:
 
 private:
     std::function<void()> act_;
+};
+
+// Answers every box as it waits, once each: with the keys given for its text,
+// typed together into the box, or else with Enter. A box still waiting long
+// after its keys is a fault of the test's keys (they answer nothing), not a
+// reason to hang.
+class Answering final : public QObject {
+public:
+    explicit Answering(QHash<QString, QString> keys = {}) : keys_(std::move(keys)) { startTimer(0); }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || display::pending())
+            return;
+        if (answered_.contains(box)) {
+            if (sinceAnswer_.elapsed() > 10000)
+                qFatal("the box \"%s\" takes no answer", qPrintable(box->text()));
+            return;
+        }
+        answered_.append(box);
+        sinceAnswer_.start();
+        display::keys(box, keys_.value(box->text(), QStringLiteral("Return")));
+    }
+
+private:
+    QHash<QString, QString> keys_;
+    // A box destroyed leaves a null pointer here, never mistaken for a new
+    // box made at the same address.
+    QList<QPointer<QMessageBox>> answered_;
+    QElapsedTimer sinceAnswer_;
 };
 
 // Wraps every firing of a window's Timer1, the machine's turn, so that the
@@ -131,9 +175,17 @@ QTimer* timerOf(const GameWindow* window)
     return window->findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
-// Answers the box that is open, as a user would: Enter, Escape, Space on its
-// default button, a click on one of its buttons, or the close button.
-void answer(QWidget* box, int how)
+// The vs-machine window's opening move is made (the two players have none).
+bool machineHasOpened(const GameWindow* window)
+{
+    return !timerOf(window) || !timerOf(window)->isActive();
+}
+
+// Answers the box that is open, as a user would: Enter, Escape, Space on the
+// button with the focus, a click on one of its buttons (`which`), the close
+// button, or keys typed into it together (some answer it, some only move the
+// focus first).
+void answer(QWidget* box, int how, int which, const QString& typed)
 {
     switch (how) {
     case 0: display::key(box, Qt::Key_Return); break;
@@ -142,12 +194,22 @@ void answer(QWidget* box, int how)
     case 3: {
         const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
         if (!buttons.isEmpty())
-            display::click(buttons.at(how % buttons.size()));
+            display::click(buttons.at(which % buttons.size()));
         break;
     }
-    default: display::closeRequest(box); break;
+    case 4: display::closeRequest(box); break;
+    default: display::keys(box, typed); break;
     }
 }
+
+// Keys a fast player types, anywhere: the board's and the buttons' keys,
+// digits of both rows, the keypad with Num Lock on and off, and keys held
+// with a modifier.
+const QStringList TypedKeys = {
+    "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Space", "Return", "KP_Enter", "Escape",
+    "1", "5", "9", "KP_1", "KP_5", "KP_9", "KP_Home", "KP_Clear", "KP_PgDown", "KP_Up",
+    "Ctrl+3", "Alt+7", "Shift+2", "Alt+I", "F2",
+};
 
 }  // namespace
 
@@ -163,6 +225,16 @@ private slots:
     void inputBehindAClose();
     void windowDestroyedWhileItsBoxWaits_data();
     void windowDestroyedWhileItsBoxWaits();
+    void mainMenuTypedAhead_data();
+    void mainMenuTypedAhead();
+    void aboutBoxTypedAhead_data();
+    void aboutBoxTypedAhead();
+    void boxAnsweredOnce_data();
+    void boxAnsweredOnce();
+    void oneConfirmationAtATime_data();
+    void oneConfirmationAtATime();
+    void screenReaderPressUnderABox_data();
+    void screenReaderPressUnderABox();
     void randomSequences_data();
     void randomSequences();
 
@@ -187,7 +259,7 @@ void tst_QueuedInput::inputBehindAClose_data()
     for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
         const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
         for (const char* closer : {"close request", "F8 confirmed"}) {
-            for (const char* behind : {"click", "digit key", "F2"})
+            for (const char* behind : {"click", "digit key", "F2", "F8", "F4", "F1"})
                 QTest::addRow("%s, %s, then a %s", window, closer, behind) << kind << closer << behind;
         }
     }
@@ -221,7 +293,7 @@ void tst_QueuedInput::inputBehindAClose()
         else if (behind == QLatin1String("digit key"))
             display::key(window, Qt::Key(Qt::Key_1 + cell));
         else
-            display::key(window, Qt::Key_F2);
+            display::keys(window, behind);
     };
     // Every box is answered with Enter, as soon as it waits.
     EveryMoment answering([&] {
@@ -248,6 +320,10 @@ void tst_QueuedInput::inputBehindAClose()
     if (window)
         QCOMPARE(marksOf(window), before);
     QVERIFY2(!shown.contains(CrossWins) && !shown.contains(Restart), qPrintable(shown.join(QLatin1Char('|'))));
+    // Nor did a menu command of the closed window ask or open anything.
+    QCOMPARE(shown.count(BackToMain), closer == QLatin1String("F8 confirmed") ? 1 : 0);
+    QCOMPARE(shown.count(Quit), 0);
+    QVERIFY(!app.shell.about());
     QVERIFY(!app.shell.unoVsUnoState().GameOver);
     QVERIFY(!app.shell.vsMaquinaState().GameOver);
     if (kind == Kind::VsMaquina) {
@@ -322,6 +398,270 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
     settle();
 }
 
+void tst_QueuedInput::mainMenuTypedAhead_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Enter on Uno contra uno, then Tab and Space") << "Return,Tab,Space" << "frmUnoVsUno";
+    QTest::newRow("Space on Uno contra uno, then Tab and Enter") << "Space,Tab,Return" << "frmUnoVsUno";
+    QTest::newRow("Vs la máquina, then Shift+Tab and Space") << "Tab,Return,Shift+Tab,Space" << "frmVSMaquina";
+    QTest::newRow("Vs la máquina, then Tab and Space on Salir") << "Tab,Space,Tab,Space" << "frmVSMaquina";
+    QTest::newRow("Salir, then Shift+Tab and Enter") << "Tab,Tab,Return,Shift+Tab,Return" << "";
+}
+
+// The menu closes as it opens a game: keys typed behind the one that chose
+// press nothing more in it.
+void tst_QueuedInput::mainMenuTypedAhead()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, opened);
+    Application app;
+    Answering answering;
+    QSignalSpy ended(&app.shell, &Shell::ended);
+    frmMain* menu = app.shell.openMain();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    display::keys(menu, keys);
+    QTRY_VERIFY(!app.shell.mainMenu() && !display::pending());
+    settle();
+
+    QStringList games;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<GameWindow*>(window) && window->isVisible())
+            games.append(window->objectName());
+    QCOMPARE(games, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(ended.count(), opened.isEmpty() ? 1 : 0);
+    app.finish();
+}
+
+void tst_QueuedInput::aboutBoxTypedAhead_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("Enter on OK, then Tab and Enter") << "Return,Tab,Return" << false;
+    QTest::newRow("Escape, then Tab and Space") << "Escape,Tab,Space" << false;
+    QTest::newRow("Space on OK, then Tab and Space") << "Space,Tab,Space" << false;
+    QTest::newRow("Enter on OK, then Alt+I") << "Return,Alt+I" << false;
+    // The button works while the box is open.
+    QTest::newRow("Tab and Enter on Info del sisitema") << "Tab,Return" << true;
+}
+
+// Keys typed behind the one that closed the about box start nothing from it.
+void tst_QueuedInput::aboutBoxTypedAhead()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, staysOpen);
+    Application app;
+    Answering answering;
+    GameWindow* game = app.open(Kind::UnoVsUno);
+    QTest::keyClick(game, Qt::Key_F1);
+    QWidget* about = app.shell.about();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    display::keys(about, keys);
+    QTRY_VERIFY(!display::pending() && !app.boxes.open);
+    settle();
+
+    const QStringList unavailable{QStringLiteral("System Information Is Unavailable At This Time")};
+    QCOMPARE(app.shell.about() != nullptr, staysOpen);
+    QCOMPARE(app.boxes.shown, staysOpen ? unavailable : QStringList());
+    QCOMPARE(app.launcher.launched.size(), 0);
+    app.finish();
+}
+
+void tst_QueuedInput::boxAnsweredOnce_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("confirmed");
+    for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
+        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        for (const char* command : {"F8", "F4"}) {
+            QTest::addRow("%s, %s, Escape then Enter", window, command) << kind << command << "Escape,Return" << false;
+            QTest::addRow("%s, %s, Enter then Escape", window, command) << kind << command << "Return,Escape" << true;
+            QTest::addRow("%s, %s, Space then Escape", window, command) << kind << command << "Space,Escape" << true;
+            QTest::addRow("%s, %s, Tab, Space on Cancel, then Enter", window, command)
+                << kind << command << "Tab,Space,Return" << false;
+            QTest::addRow("%s, %s, Escape, Shift+Tab, Space", window, command)
+                << kind << command << "Escape,Shift+Tab,Space" << false;
+        }
+    }
+}
+
+// The answer to a question is the first one given: keys typed together with
+// it answer nothing more, in the box nor in the window under it.
+void tst_QueuedInput::boxAnsweredOnce()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, command);
+    QFETCH(QString, keys);
+    QFETCH(bool, confirmed);
+    Application app;
+    Answering answering({{BackToMain, keys}, {Quit, keys}});
+    QSignalSpy ended(&app.shell, &Shell::ended);
+    QPointer<GameWindow> game = app.open(kind);
+    QTRY_VERIFY(machineHasOpened(game));
+    const QString before = marksOf(game);
+    display::keys(game, command);
+    QTRY_VERIFY(!display::pending() && !app.boxes.open);
+    settle();
+
+    const bool quit = command == QLatin1String("F4");
+    const QString question = quit ? Quit : BackToMain;
+    QCOMPARE(app.boxes.shown.count(question), 1);
+    if (!confirmed) {
+        QVERIFY(game && game->isVisible());
+        QCOMPARE(marksOf(game), before);
+        QVERIFY(!app.shell.mainMenu());
+        QCOMPARE(ended.count(), 0);
+    } else if (quit) {
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!app.shell.anyWindowOpen());
+    } else {
+        QVERIFY(!game);
+        QVERIFY(app.shell.mainMenu());
+        QCOMPARE(ended.count(), 0);
+    }
+    app.finish();
+}
+
+void tst_QueuedInput::oneConfirmationAtATime_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
+        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        for (const char* first : {"F8", "F4"})
+            for (const char* second : {"F8", "F4"})
+                QTest::addRow("%s, %s, Escape and %s", window, first, second) << kind << first << second;
+    }
+}
+
+// A question is answered with Escape, and a function key comes right behind
+// it to the game window, which the window manager has made active again: Qt
+// has hidden the box, but the command that asked still waits for the box to
+// return. The key opens no second question on top of it.
+void tst_QueuedInput::oneConfirmationAtATime()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Application app;
+    QSignalSpy ended(&app.shell, &Shell::ended);
+    QPointer<GameWindow> game = app.open(kind);
+    QTRY_VERIFY(machineHasOpened(game));
+    const QString before = marksOf(game);
+    // Every box: Escape, and for the first, the function key behind it.
+    int answered = 0;
+    EveryMoment answering([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || display::pending() || answered == app.boxes.shown.size())
+            return;
+        answered = app.boxes.shown.size();
+        display::key(box, Qt::Key_Escape);
+        if (answered == 1) {
+            display::activate(game);
+            display::keys(game, second);
+        }
+    });
+    display::keys(game, first);
+    QTRY_VERIFY(answered > 0 && !display::pending() && !app.boxes.open);
+    settle();
+
+    QCOMPARE(app.boxes.shown, QStringList{first == QLatin1String("F8") ? BackToMain : Quit});
+    QVERIFY(game && game->isVisible());
+    QCOMPARE(marksOf(game), before);
+    QCOMPARE(ended.count(), 0);
+    app.finish();
+}
+
+void tst_QueuedInput::screenReaderPressUnderABox_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("box");
+    for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
+        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        QTest::addRow("%s, back to the main menu", window) << kind << BackToMain;
+        QTest::addRow("%s, quit", window) << kind << Quit;
+        QTest::addRow("%s, restart message", window) << kind << Restart;
+    }
+}
+
+// A screen reader's press on a cell counts where a click would: while a box
+// holds the application, a click on the board is dropped, and so is the
+// press, made while the box waits or made before it opened and delivered
+// while it waits. After the box (answered Cancel) the press still counts.
+void tst_QueuedInput::screenReaderPressUnderABox()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, box);
+    Application app;
+    QPointer<GameWindow> game = app.open(kind);
+    QTRY_VERIFY(machineHasOpened(game));
+    const auto press = [&](int cell) {
+        quindo::test::accessibleOf(game, QStringLiteral("lbl%1").arg(cell))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto emptyCell = [&] { return marksOf(game).indexOf(QLatin1Char('_')); };
+
+    if (box == Restart) {
+        // A won game first: then every click on the board gets the message.
+        Answering winning;
+        if (kind == Kind::VsMaquina) {
+            game->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+            QTest::keyClick(game, Qt::Key_F2); // the user opens
+            for (int i : {0, 1, 2})
+                clickCell(game, i);
+        } else {
+            for (int i : {0, 3, 1, 4, 2})
+                clickCell(game, i);
+        }
+        QVERIFY(!app.boxes.open);
+        QCOMPARE(app.boxes.shown.size(), 1);
+    }
+    const QString before = marksOf(game);
+    const qsizetype shownBefore = app.boxes.shown.size();
+
+    // While the box waits: a press, then Escape a moment later (for every
+    // box, should the press open one more).
+    QList<QPointer<QMessageBox>> pressedUnder;
+    EveryMoment pressing([&] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!open || pressedUnder.contains(open))
+            return;
+        if (pressedUnder.isEmpty())
+            press(emptyCell());
+        pressedUnder.append(open);
+        QTimer::singleShot(50, [] {
+            if (QWidget* top = QApplication::activeModalWidget())
+                display::key(top, Qt::Key_Escape);
+        });
+    });
+    if (box == Restart) {
+        // A press made just before the box opens, delivered while it waits.
+        press(emptyCell());
+        clickCell(game, emptyCell());
+    } else {
+        display::key(game, box == Quit ? Qt::Key_F4 : Qt::Key_F8);
+    }
+    QTRY_VERIFY(!pressedUnder.isEmpty() && !app.boxes.open && !display::pending());
+    settle();
+
+    QCOMPARE(app.boxes.shown.mid(shownBefore), QStringList{box});
+    QVERIFY(game && game->isVisible());
+    QCOMPARE(marksOf(game), before);
+
+    // With no box open, a press is a click.
+    if (box != Restart) {
+        const int cell = emptyCell();
+        press(cell);
+        QTRY_COMPARE(marksOf(game).at(cell), kind == Kind::UnoVsUno ? QLatin1Char('X') : QLatin1Char('O'));
+    }
+    app.finish();
+}
+
 void tst_QueuedInput::randomSequences_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -331,14 +671,19 @@ void tst_QueuedInput::randomSequences_data()
 }
 
 // A seeded display plays thousands of sequences: clicks, digit and board
-// keys, function keys, buttons, level changes, the machine's timer, close
-// requests, and answers to every box, each burst posted at a random moment
-// (also inside a box or the machine's draw). Between any two events: no mark
-// is overwritten; the two players' marks alternate; a machine turn writes at
-// most one "X" and nothing else writes one; MoveCount is never below the
-// marks; a game is announced and scored once; and once the window is closed,
-// nothing more is written, announced, counted or started, and the state it
-// leaves behind stays as it was.
+// keys, keys typed ahead with and without modifiers, a screen reader's
+// presses, function keys, buttons, level changes, the machine's timer, close
+// requests, the about box and keys typed into it, and answers to every box
+// (keys typed together into it among them), each burst posted at a random
+// moment (also inside a box or the machine's draw, and behind a close).
+// Between any two events: no mark is overwritten; the two players' marks
+// alternate; a machine turn writes at most one "X" and nothing else writes
+// one; nothing is written while a box waits, but by a machine turn;
+// MoveCount is never below the marks; a game is announced and scored once;
+// a box's answer is the first one given; no question opens over another;
+// a closed about box starts nothing; and once the window is closed, nothing
+// more is written, announced, counted or started, and the state it leaves
+// behind stays as it was.
 void tst_QueuedInput::randomSequences()
 {
     QFETCH(Kind, kind);
@@ -379,18 +724,49 @@ void tst_QueuedInput::randomSequences()
         return n;
     };
 
+    const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+    const auto isQuestion = [&](const QString& text) { return text == BackToMain || text == Quit; };
+    int questionsOpen = 0;
     app.boxes.aboutToShow = [&](const QString& text) {
         const bool game = text == CrossWins || text == CircleWins || text == Restart;
         if (game && closed())
             fail(QStringLiteral("a closed window showed \"%1\"").arg(text));
         if ((text == CrossWins || text == CircleWins) && ++winsThisGame > 1)
             fail(QStringLiteral("a game announced twice"));
+        if (isQuestion(text) && questionsOpen++ > 0)
+            fail(QStringLiteral("\"%1\" asked over another question").arg(text));
+        if (text == unavailable && !app.shell.about())
+            fail(QStringLiteral("a closed about box started the system information"));
+    };
+    // The first answer each box got, by its depth among the open boxes: what
+    // it must return.
+    QHash<int, MessageAnswer> firstAnswers;
+    QList<QPointer<QMessageBox>> watchedBoxes;
+    const auto watchAnswers = [&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || watchedBoxes.contains(box))
+            return;
+        watchedBoxes.append(box);
+        const int depth = app.boxes.open;
+        connect(box, &QDialog::finished, box, [&firstAnswers, box, depth] {
+            if (firstAnswers.contains(depth))
+                return;
+            const QAbstractButton* button = box->clickedButton() ? box->clickedButton() : box->escapeButton();
+            firstAnswers.insert(depth, box->buttonRole(const_cast<QAbstractButton*>(button)) == QMessageBox::AcceptRole
+                                           ? MessageAnswer::Ok
+                                           : MessageAnswer::Cancel);
+        });
     };
     // The win's score is raised as its message returns: input that arrived
     // after the answer (a "Borrar") has been handled by then.
-    app.boxes.answered = [&](const QString& text) {
+    app.boxes.answered = [&](const QString& text, MessageAnswer answer) {
         if (text == CrossWins || text == CircleWins)
             ++winsScored;
+        if (isQuestion(text))
+            --questionsOpen;
+        const int depth = app.boxes.open + 1;
+        if (firstAnswers.contains(depth) && firstAnswers.take(depth) != answer)
+            fail(QStringLiteral("\"%1\" returned an answer given after its first").arg(text));
     };
 
     // Checks that hold whenever no box waits and no machine turn is under way.
@@ -411,6 +787,11 @@ void tst_QueuedInput::randomSequences()
         }
         if (!window)
             return;
+        int games = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            games += qobject_cast<GameWindow*>(top) && top->isVisible();
+        if (games > 1 || (games == 1 && app.shell.mainMenu()))
+            fail(QStringLiteral("%1 game windows and the main menu open").arg(games));
         const int scores = scoreOf(window, "lblX").toInt() + scoreOf(window, "lblO").toInt();
         if (scores != winsScored)
             fail(QStringLiteral("scores %1 after %2 wins").arg(scores).arg(winsScored));
@@ -420,11 +801,45 @@ void tst_QueuedInput::randomSequences()
             fail(QStringLiteral("MoveCount below the marks"));
     };
 
+    // Up to three keys typed together.
+    const auto typedAhead = [&] {
+        QStringList keys;
+        for (int n = 1 + roll(3); n > 0; --n)
+            keys.append(TypedKeys.at(roll(TypedKeys.size())));
+        return keys.join(QLatin1Char(','));
+    };
+    // The about box opened from this window, kept while it lives: keys go to
+    // it also right behind its close.
+    QPointer<QWidget> about;
+
     // One input for the game window, as a display would send it.
     const auto postInput = [&] {
         const auto cell = [&] { return window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(roll(9))); };
         const Qt::Key boardKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space,
                                      Qt::Key_Return, Qt::Key_Tab};
+        if (!about)
+            about = app.shell.about();
+        switch (roll(5)) {
+        case 0:
+            display::keys(window, typedAhead());
+            ++events;
+            return;
+        case 1:
+            if (roll(2)) {
+                // A screen reader presses a cell, at any moment.
+                accessibleOf(window, QStringLiteral("lbl%1").arg(roll(9)))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+            } else if (about) {
+                display::keys(about, typedAhead());
+            } else if (roll(4) == 0) {
+                display::key(window, Qt::Key_F1);
+            }
+            ++events;
+            return;
+        default:
+            break;
+        }
         const int choice = roll(kind == Kind::VsMaquina ? 20 : 16);
         switch (choice) {
         case 0: case 1: case 2: case 3: case 4: display::click(cell()); break;
@@ -458,8 +873,9 @@ void tst_QueuedInput::randomSequences()
     EveryMoment moment([&] {
         checkSteady();
         if (QWidget* box = QApplication::activeModalWidget()) {
+            watchAnswers(box);
             if (roll(3) == 0 && !display::pending())
-                answer(box, roll(5));
+                answer(box, roll(6), roll(8), typedAhead());
             // The user goes on clicking the game window; Qt holds that back.
             if (budget > 0 && window && roll(6) == 0) {
                 --budget;
@@ -478,6 +894,9 @@ void tst_QueuedInput::randomSequences()
             c.clear();
         winsThisGame = 0;
         winsScored = 0;
+        questionsOpen = 0;
+        firstAnswers.clear();
+        about.clear();
         atClose = {};
         window = app.open(kind);
         window->installEventFilter(this);
@@ -495,6 +914,8 @@ void tst_QueuedInput::randomSequences()
         connect(window, &GameWindow::cellChanged, window, [&](int i, const QString& mark) {
             if (closed())
                 fail(QStringLiteral("a closed window wrote \"%1\" in cell %2").arg(mark, QString::number(i)));
+            if (QApplication::activeModalWidget() && turns.depth == 0)
+                fail(QStringLiteral("\"%1\" written in cell %2 while a box waits").arg(mark, QString::number(i)));
             if (!mark.isEmpty() && !cells[i].isEmpty())
                 fail(QStringLiteral("cell %1 overwritten").arg(i));
             if (kind == Kind::VsMaquina && mark == QLatin1String("X")) {

@@ -1,5 +1,7 @@
 #include "display_input.h"
 
+#include "support/driving.h"
+
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -54,6 +56,29 @@ void key(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     const QString text = textOf(key, modifiers);
     QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
     QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void keyNow(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = windowOf(widget);
+    if (!window)
+        return;
+    const QString text = textOf(key, modifiers);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        modifiers, text);
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void keys(const QWidget* widget, const QString& names)
+{
+    for (const QKeyCombination combination : keysNamed(names))
+        key(widget, combination.key(), combination.keyboardModifiers());
+}
+
+void activate(const QWidget* widget)
+{
+    if (QWindow* window = windowOf(widget))
+        QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
 }
 
 void closeRequest(const QWidget* window)

@@ -47,19 +47,28 @@ inline void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(focus ? focus : window, key, modifiers);
 }
 
-// Presses keys written as Qt writes them, "Up,Shift+Tab,Space,Enter,KP_5":
-// "KP_" marks a key of the numeric keypad.
-inline void pressKeys(QWidget* window, const QString& keys)
+// Keys written as Qt writes them, "Up,Shift+Tab,Space,Enter,KP_5": "KP_"
+// marks a key of the numeric keypad.
+inline QList<QKeyCombination> keysNamed(const QString& names)
 {
-    for (QString name : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QList<QKeyCombination> keys;
+    for (QString name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Qt::KeyboardModifiers keypad = Qt::NoModifier;
         if (name.startsWith(QLatin1String("KP_"))) {
             keypad = Qt::KeypadModifier;
             name.remove(0, 3);
         }
         const QKeyCombination combination = QKeySequence::fromString(name)[0];
-        pressKey(window, combination.key(), combination.keyboardModifiers() | keypad);
+        keys.append(QKeyCombination(combination.keyboardModifiers() | keypad, combination.key()));
     }
+    return keys;
+}
+
+// Presses the keys `names` one after the other, each handled before the next.
+inline void pressKeys(QWidget* window, const QString& names)
+{
+    for (const QKeyCombination key : keysNamed(names))
+        pressKey(window, key.key(), key.keyboardModifiers());
 }
 
 // The object name of the control with the keyboard focus, empty for none.
