@@ -874,8 +874,16 @@ void tst_QueuedInput::randomSequences()
         checkSteady();
         if (QWidget* box = QApplication::activeModalWidget()) {
             watchAnswers(box);
-            if (roll(3) == 0 && !display::pending())
+            if (roll(3) == 0 && !display::pending()) {
                 answer(box, roll(6), roll(8), typedAhead());
+                // The window manager gives the game window the keyboard back
+                // as the box goes, and the player goes on at once.
+                if (window && budget > 0 && roll(2) == 0) {
+                    --budget;
+                    display::activate(window);
+                    postInput();
+                }
+            }
             // The user goes on clicking the game window; Qt holds that back.
             if (budget > 0 && window && roll(6) == 0) {
                 --budget;
