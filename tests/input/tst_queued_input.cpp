@@ -709,9 +709,12 @@ void tst_QueuedInput::randomSequences()
         bool timerRunning = false;
     } atClose;
 
+    // What the display sent in this sequence, and what the boxes showed.
+    QStringList trace;
+    const auto note = [&](const QString& what) { trace.append(what); };
     const auto fail = [&](const QString& why) {
         if (violation.isEmpty())
-            violation = QStringLiteral("sequence %1: %2").arg(sequence).arg(why);
+            violation = QStringLiteral("sequence %1: %2, after: %3").arg(sequence).arg(why, trace.join(QLatin1String(" | ")));
     };
     const auto gameOver = [&] {
         return kind == Kind::UnoVsUno ? app.shell.unoVsUnoState().GameOver : app.shell.vsMaquinaState().GameOver;
@@ -728,6 +731,7 @@ void tst_QueuedInput::randomSequences()
     const auto isQuestion = [&](const QString& text) { return text == BackToMain || text == Quit; };
     int questionsOpen = 0;
     app.boxes.aboutToShow = [&](const QString& text) {
+        note(QStringLiteral("box \"%1\"").arg(text));
         const bool game = text == CrossWins || text == CircleWins || text == Restart;
         if (game && closed())
             fail(QStringLiteral("a closed window showed \"%1\"").arg(text));
@@ -760,6 +764,7 @@ void tst_QueuedInput::randomSequences()
     // The win's score is raised as its message returns: input that arrived
     // after the answer (a "Borrar") has been handled by then.
     app.boxes.answered = [&](const QString& text, MessageAnswer answer) {
+        note(QStringLiteral("box answered %1").arg(answer == MessageAnswer::Ok ? "OK" : "Cancel"));
         if (text == CrossWins || text == CircleWins)
             ++winsScored;
         if (isQuestion(text))
@@ -812,62 +817,68 @@ void tst_QueuedInput::randomSequences()
     // it also right behind its close.
     QPointer<QWidget> about;
 
-    // One input for the game window, as a display would send it.
+    // One input for the game window, as a display would send it; each is
+    // noted in the trace that a failure reports.
     const auto postInput = [&] {
         const auto cell = [&] { return window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(roll(9))); };
-        const Qt::Key boardKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space,
-                                     Qt::Key_Return, Qt::Key_Tab};
+        const auto key = [&](const QString& keys) {
+            display::keys(window, keys);
+            note(keys);
+        };
+        const auto click = [&](QWidget* target) {
+            display::click(target);
+            note(QStringLiteral("click ") + target->objectName());
+        };
         if (!about)
             about = app.shell.about();
-        switch (roll(5)) {
-        case 0:
-            display::keys(window, typedAhead());
-            ++events;
-            return;
-        case 1:
-            if (roll(2)) {
-                // A screen reader presses a cell, at any moment.
-                accessibleOf(window, QStringLiteral("lbl%1").arg(roll(9)))
-                    ->actionInterface()
-                    ->doAction(QAccessibleActionInterface::pressAction());
-            } else if (about) {
-                display::keys(about, typedAhead());
-            } else if (roll(4) == 0) {
-                display::key(window, Qt::Key_F1);
-            }
-            ++events;
-            return;
-        default:
+        ++events;
+        switch (roll(kind == Kind::VsMaquina ? 24 : 20)) {
+        case 0: case 1: case 2: case 3: click(cell()); break;
+        case 4: case 5: key(QString::number(1 + roll(9))); break;
+        case 6: key(QStringLiteral("KP_%1").arg(1 + roll(9))); break;
+        case 7: case 8: case 9: key(typedAhead()); break;
+        case 10: key(QStringLiteral("F2")); break;
+        case 11: click(window->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))); break;
+        case 12:
+            display::closeRequest(window);
+            note(QStringLiteral("close request"));
+            break;
+        case 13: key(QStringLiteral("F8")); break;
+        case 14: if (roll(3) == 0) key(QStringLiteral("F4")); break;
+        case 15: if (roll(3) == 0) key(QStringLiteral("F1")); break;
+        case 16: {
+            // A click in the same place twice, quickly: a double click.
+            QLabel* target = cell();
+            click(target);
+            click(target);
             break;
         }
-        const int choice = roll(kind == Kind::VsMaquina ? 20 : 16);
-        switch (choice) {
-        case 0: case 1: case 2: case 3: case 4: display::click(cell()); break;
-        case 5: case 6: display::key(window, Qt::Key(Qt::Key_1 + roll(9)), roll(2) ? Qt::KeypadModifier : Qt::NoModifier); break;
-        case 7: case 8: display::key(window, boardKeys[roll(7)]); break;
-        case 9: display::key(window, Qt::Key_F2); break;
-        case 10: display::click(window->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))); break;
-        case 11: display::closeRequest(window); break;
-        case 12: display::key(window, Qt::Key_F8); break;
-        case 13: if (roll(3) == 0) display::key(window, Qt::Key_F4); break;
-        case 14: case 15:
-            // A click in the same place twice, quickly: a double click.
-            {
-                QLabel* target = cell();
-                display::click(target);
-                display::click(target);
+        case 17: {
+            // A screen reader presses a cell, at any moment.
+            const QString name = QStringLiteral("lbl%1").arg(roll(9));
+            accessibleOf(window, name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            note(QStringLiteral("screen reader presses ") + name);
+            break;
+        }
+        case 18: case 19:
+            // Keys for the about box, also right behind its close.
+            if (about) {
+                const QString keys = typedAhead();
+                display::keys(about, keys);
+                note(QStringLiteral("about box: ") + keys);
             }
             break;
-        case 16: display::click(window->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(1 + roll(4)))); break;
-        case 17: display::click(window->findChild<QCheckBox*>(QStringLiteral("Check1"))); break;
-        case 18: display::click(window->findChild<QPushButton*>(QStringLiteral("cmdReiniciar"))); break;
+        case 20: click(window->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(1 + roll(4)))); break;
+        case 21: click(window->findChild<QCheckBox*>(QStringLiteral("Check1"))); break;
+        case 22: click(window->findChild<QPushButton*>(QStringLiteral("cmdReiniciar"))); break;
         default:
             // The machine's timer falls due now, if it runs.
-            if (QTimer* timer = timerOf(window); timer && timer->isActive())
+            if (QTimer* timer = timerOf(window); timer && timer->isActive()) {
                 QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
+                note(QStringLiteral("Timer1 due"));
+            }
             break;
         }
-        ++events;
     };
 
     EveryMoment moment([&] {
@@ -875,12 +886,17 @@ void tst_QueuedInput::randomSequences()
         if (QWidget* box = QApplication::activeModalWidget()) {
             watchAnswers(box);
             if (roll(3) == 0 && !display::pending()) {
-                answer(box, roll(6), roll(8), typedAhead());
+                const int how = roll(6);
+                const int which = roll(8);
+                const QString typed = typedAhead();
+                answer(box, how, which, typed);
+                note(QStringLiteral("answer %1 %2 %3").arg(how).arg(which).arg(typed));
                 // The window manager gives the game window the keyboard back
                 // as the box goes, and the player goes on at once.
                 if (window && budget > 0 && roll(2) == 0) {
                     --budget;
                     display::activate(window);
+                    note(QStringLiteral("game window active"));
                     postInput();
                 }
             }
@@ -900,6 +916,7 @@ void tst_QueuedInput::randomSequences()
     for (sequence = 0; sequence < sequences && violation.isEmpty(); ++sequence) {
         for (QString& c : cells)
             c.clear();
+        trace.clear();
         winsThisGame = 0;
         winsScored = 0;
         questionsOpen = 0;
@@ -943,6 +960,7 @@ void tst_QueuedInput::randomSequences()
             if (atClose.seen)
                 return;
             atClose.seen = true;
+            note(QStringLiteral("the window closes"));
             atClose.gameOver = gameOver();
             atClose.machine = app.shell.vsMaquinaState().machine;
             atClose.timerRunning = timerOf(window) && timerOf(window)->isActive();

@@ -9,14 +9,15 @@
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 using namespace quindo;
@@ -53,11 +54,12 @@ private slots:
     void messageBox_data();
     void messageBox();
     void cellLabelReportsItsIndex();
-    // Declared last among the box tests: it installs Qt's Spanish for the rest.
     void qtSpeaksSpanish();
     void twips_data();
     void twips();
     void fontsInPixels();
+    void designFontsDrawnWithTheirLookAlikes_data();
+    void designFontsDrawnWithTheirLookAlikes();
 };
 
 void tst_Platform::messageBox_data()
@@ -158,7 +160,14 @@ void tst_Platform::qtSpeaksSpanish()
     // Told that Qt speaks Spanish, the boxes leave the words to Qt ...
     QCOMPARE(captionsOf(MessageButtons::OkCancel), (QStringList{"Cancel", "OK"}));
 
-    // ... which says them in Spanish once its translation is installed.
+    // ... which says them in Spanish once its translation is installed. Qt's
+    // English comes back after the test, whatever the order of the tests.
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
     QVERIFY2(installQtSpanish(*QCoreApplication::instance()),
              "qtbase_es.qm is missing (package qt6-translations-l10n)");
     QCOMPARE(captionsOf(MessageButtons::OkCancel), (QStringList{"Aceptar", "Cancelar"}));
@@ -197,12 +206,34 @@ void tst_Platform::fontsInPixels()
     QCOMPARE(designFont({"Arial", 8.25}).pixelSize(), 11);
     QCOMPARE(designFont({"Verdana", 27.75, true}).pixelSize(), 37);
     QVERIFY(designFont({"Verdana", 27.75, true}).bold());
-    // Every design font resolves to an installed look-alike.
-    for (const char* family : {"Tahoma", "Trebuchet MS", "IceAgeD", "Futura Bk BT", "Verdana", "Arial"}) {
-        const QFontInfo info(designFont({family, 12}));
-        QVERIFY2(QFontDatabase::families().contains(info.family()), family);
-        QVERIFY2(!QFont::substitutes(QString::fromUtf8(family)).isEmpty(), family);
-    }
+}
+
+void tst_Platform::designFontsDrawnWithTheirLookAlikes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("drawnWith");
+    // The humanist sans is also what fontconfig gives for an unknown family:
+    // these rows fail only where DejaVu Sans is missing.
+    QTest::newRow("default dialog font") << "MS Sans Serif" << "DejaVu Sans";
+    QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+    QTest::newRow("Trebuchet MS") << "Trebuchet MS" << "DejaVu Sans";
+    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    QTest::newRow("Futura Bk BT") << "Futura Bk BT" << "Liberation Sans";
+    QTest::newRow("IceAgeD") << "IceAgeD" << "C059";
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+}
+
+// The family a design font is really drawn with, as the font system
+// resolves it: the installed look-alike chosen for it.
+void tst_Platform::designFontsDrawnWithTheirLookAlikes()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, drawnWith);
+    const QByteArray name = family.toUtf8();
+    // Qt names the foundry too, "C059 [UKWN]", where two foundries make it.
+    const QString resolved = QFontInfo(designFont({name.constData(), 12})).family();
+    QCOMPARE(resolved.section(QStringLiteral(" ["), 0, 0), drawnWith);
 }
 
 QTEST_MAIN(tst_Platform)
