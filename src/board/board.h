@@ -55,6 +55,7 @@ public:
     const Cell& operator[](CellIndex index) const { return cells_.at(index); }
     bool isEmpty(CellIndex index) const { return cells_.at(index).empty(); }
     bool isFull() const;
+    // How many cells hold a mark (the tests count the machine's moves by it).
     int markCount() const;
 
     void set(CellIndex index, std::string_view mark);

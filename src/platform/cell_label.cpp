@@ -66,9 +66,8 @@ CellLabel::CellLabel(CellIndex index, QWidget* parent) : QLabel(parent), index_(
     static const bool factoryInstalled = (QAccessible::installFactory(cellAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
 
-    setObjectName(QStringLiteral("lbl%1").arg(index));
-    setAlignment(Qt::AlignCenter);
-    // The board decides which one cell the Tab key reaches.
+    // Its name, place, font and alignment come from its window's design. The
+    // board decides which one cell the Tab key reaches.
     setFocusPolicy(Qt::NoFocus);
 }
 

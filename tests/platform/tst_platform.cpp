@@ -138,7 +138,6 @@ void tst_Platform::cellLabelReportsItsIndex()
     QTest::mouseClick(&cell, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 7);
-    QCOMPARE(cell.objectName(), QStringLiteral("lbl7"));
 }
 
 void tst_Platform::qtSpeaksSpanish()
