@@ -82,12 +82,12 @@ public:
     bool fileExists(const std::string& path) override
     {
         tested.push_back(path);
-        return files.count(path) > 0;
+        return files.contains(path);
     }
     bool launch(const std::string& path) override
     {
         launched.push_back(path);
-        return programs.count(path) > 0;
+        return programs.contains(path);
     }
 
     std::set<std::string> files;    // what exists
