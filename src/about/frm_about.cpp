@@ -88,6 +88,36 @@ QString frmAbout::versionLine()
     return QStringLiteral("Versión %1.%2").arg(app::VersionMajor).arg(app::VersionMinor);
 }
 
+void frmAbout::belongTo(QWidget* window)
+{
+    QWindow* owner = window ? window->window()->windowHandle() : nullptr;
+    if (owner == this->windowHandle())
+        owner = nullptr;
+    disconnect(ownerHides_);
+    const bool retie = owner != owner_ || (windowHandle() && windowHandle()->transientParent() != owner);
+    owner_ = owner;
+    if (owner)
+        ownerHides_ = connect(owner, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                belongTo(nullptr);
+        });
+    if (!retie)
+        return;
+    winId(); // the box's own window, so that it can be tied to its owner's
+    windowHandle()->setTransientParent(owner);
+    // The window system reads the tie when the box is mapped: a box on the
+    // screen is mapped anew, in its place, leaving the keyboard where it is.
+    if (isVisible()) {
+        const QPoint place = pos();
+        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+        hide();
+        move(place);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
+}
+
 void frmAbout::Form_Load()
 {
     lblVersion->setText(versionLine());
