@@ -224,6 +224,92 @@ QWidget* designParent(QWidget* window)
     return window;
 }
 
+// What a window draws in a colour its design fixes, and that colour: the
+// lines (black, the about box's groove grey with its white highlight), the
+// about box's texts (black) and the splash's labels (the scheme's
+// highlighted-text colour).
+struct DesignedColour {
+    const QWidget* widget;
+    QColor colour;
+    bool text;
+};
+
+QList<DesignedColour> designedColours(Window kind, const QWidget* shown)
+{
+    QList<DesignedColour> designed;
+    for (const QWidget* w : shown->findChildren<QWidget*>()) {
+        if (!isLine(w))
+            continue;
+        QColor colour(Qt::black);
+        if (w->objectName() == QLatin1String("Line1") && kind == Window::About)
+            colour = QColor(128, 128, 128);
+        if (w->objectName() == QLatin1String("Line1Light"))
+            colour = QColor(Qt::white);
+        designed.append({w, colour, false});
+    }
+    if (kind == Window::About)
+        for (const char* name : {"lblTitle", "lblDescription", "lblDisclaimer"})
+            designed.append({shown->findChild<QLabel*>(QString::fromLatin1(name)), QColor(Qt::black), true});
+    if (kind == Window::Splash)
+        for (const QLabel* label : textLabels(shown))
+            designed.append({label, QApplication::palette().color(QPalette::HighlightedText), true});
+    return designed;
+}
+
+// Whether `widget` draws in `colour`: every pixel of a line, a text's colour
+// as its label draws it (smoothing leaves its strongest pixel a shade off).
+bool drawsIn(const QImage& image, const QWidget* widget, const QColor& colour, bool text)
+{
+    if (!text) {
+        for (QRgb p : pixelsIn(image, inWindow(widget)))
+            if (QColor::fromRgb(p) != colour)
+                return false;
+        return true;
+    }
+    const QColor ink = seenText(image, inWindow(widget)).drawn;
+    return widget->palette().color(QPalette::WindowText) == colour && qAbs(ink.red() - colour.red()) <= 2
+           && qAbs(ink.green() - colour.green()) <= 2 && qAbs(ink.blue() - colour.blue()) <= 2;
+}
+
+bool isHighlight(const QWidget* line)
+{
+    return line->objectName().endsWith(QLatin1String("Light"));
+}
+
+// What does not show as it should in the window as drawn now: a label's text
+// under 4.5:1 with what is under it, a line under 3:1, and a colour of the
+// design not drawn as designed where it would show.
+QStringList faults(Window kind, QWidget* shown)
+{
+    const QImage image = grabbed(shown);
+    QStringList found;
+    const auto describe = [](const QWidget* w, const Seen& seen) {
+        return QStringLiteral("%1 %2 on %3: %4")
+            .arg(w->objectName(), seen.drawn.name(), seen.under.name())
+            .arg(seen.contrast(), 0, 'f', 2);
+    };
+    for (const QLabel* label : textLabels(shown)) {
+        const Seen seen = seenText(image, inWindow(label));
+        if (seen.contrast() < TextContrast)
+            found.append(describe(label, seen));
+    }
+    for (const QWidget* line : shown->findChildren<QWidget*>()) {
+        if (!isLine(line) || isHighlight(line))
+            continue;
+        const Seen seen = seenLine(image, inWindow(line));
+        if (seen.contrast() < LineContrast)
+            found.append(describe(line, seen));
+    }
+    for (const DesignedColour& d : designedColours(kind, shown)) {
+        const QRect rect = inWindow(d.widget);
+        const QColor under = d.text ? seenText(image, rect).under : seenLine(image, rect).under;
+        const bool shows = contrastRatio(d.colour, under) >= (d.text ? TextContrast : LineContrast);
+        if ((shows || isHighlight(d.widget)) && !drawsIn(image, d.widget, d.colour, d.text))
+            found.append(QStringLiteral("%1 not in its designed %2").arg(d.widget->objectName(), d.colour.name()));
+    }
+    return found;
+}
+
 void addWindowColumn()
 {
     QTest::addColumn<Window>("window");
@@ -319,6 +405,7 @@ void tst_Looks::addSchemeRows(bool withWindows)
         {QString::fromLatin1(Dark.name), paletteOf(Dark)},
         {QString::fromLatin1(HighContrastBlack.name), paletteOf(HighContrastBlack)},
         {QString::fromLatin1(HighContrastWhite.name), paletteOf(HighContrastWhite)},
+        {QStringLiteral("Adwaita's palette"), paletteOfStyle("Adwaita")},
         {QStringLiteral("Adwaita-Dark's palette"), paletteOfStyle("Adwaita-Dark")},
         {QStringLiteral("Adwaita-HighContrastInverse's palette"), paletteOfStyle("Adwaita-HighContrastInverse")},
     };
@@ -338,7 +425,8 @@ void tst_Looks::everythingShows_data()
 }
 
 // Every text of every label keeps 4.5:1 with what is under it, and every line
-// 3:1, as the pixels of the window show them.
+// 3:1, as the pixels of the window show them; the design's own colours are
+// drawn wherever they show.
 void tst_Looks::everythingShows()
 {
     QFETCH(QPalette, palette);
@@ -346,27 +434,12 @@ void tst_Looks::everythingShows()
     setScheme(palette);
     Services s;
     const std::unique_ptr<QWidget> shown = makeWindow(window, s);
-    const QImage image = grabbed(shown.get());
-
-    QStringList faint;
-    for (const QLabel* label : textLabels(shown.get())) {
-        const Seen seen = seenText(image, inWindow(label));
-        if (seen.contrast() < TextContrast)
-            faint.append(QStringLiteral("%1 %2 on %3: %4").arg(label->objectName(), seen.drawn.name(),
-                                                                 seen.under.name()).arg(seen.contrast(), 0, 'f', 2));
-    }
-    int lines = 0;
-    for (const QWidget* line : shown->findChildren<QWidget*>()) {
-        if (!isLine(line) || line->objectName().endsWith(QLatin1String("Light")))
-            continue;
-        ++lines;
-        const Seen seen = seenLine(image, inWindow(line));
-        if (seen.contrast() < LineContrast)
-            faint.append(QStringLiteral("%1 %2 on %3: %4").arg(line->objectName(), seen.drawn.name(),
-                                                                 seen.under.name()).arg(seen.contrast(), 0, 'f', 2));
-    }
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    const QStringList found = faults(window, shown.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     QVERIFY(!textLabels(shown.get()).isEmpty());
+    int lines = 0;
+    for (const QWidget* w : shown->findChildren<QWidget*>())
+        lines += isLine(w) && !isHighlight(w);
     const int designedLines = window == Window::UnoVsUno || window == Window::VsMaquina ? 6
                               : window == Window::About                                 ? 1
                                                                                         : 0;
@@ -380,44 +453,24 @@ void tst_Looks::lightSchemeAsDesigned_data()
         QTest::newRow(name) << window;
 }
 
-// In the default light scheme the design's own colours are drawn exactly:
-// black grid and score lines, the about box's black texts and its grey and
-// white groove, and the splash's labels in the highlighted-text colour.
+// In the default light scheme every colour of the design is drawn as
+// designed: black grid and score lines, the about box's black texts and its
+// grey and white groove, and the splash's labels in the highlighted-text
+// colour (white) on their dark green.
 void tst_Looks::lightSchemeAsDesigned()
 {
     QFETCH(Window, window);
     Services s;
     const std::unique_ptr<QWidget> shown = makeWindow(window, s);
     const QImage image = grabbed(shown.get());
-
-    for (const QWidget* line : shown->findChildren<QWidget*>()) {
-        if (!isLine(line))
-            continue;
-        QColor designed(Qt::black);
-        if (line->objectName() == QLatin1String("Line1") && window == Window::About)
-            designed = QColor(128, 128, 128);
-        if (line->objectName() == QLatin1String("Line1Light"))
-            designed = QColor(Qt::white);
-        for (QRgb p : pixelsIn(image, inWindow(line)))
-            QVERIFY2(QColor::fromRgb(p) == designed, qPrintable(line->objectName()));
-    }
-    // A text's colour as its label draws it, and its strongest pixel, which
-    // smoothing leaves a shade off that colour at most.
-    const auto drawsIn = [&](const QLabel* label, const QColor& designed) {
-        const QColor ink = seenText(image, inWindow(label)).drawn;
-        return label->palette().color(QPalette::WindowText) == designed && qAbs(ink.red() - designed.red()) <= 2
-               && qAbs(ink.green() - designed.green()) <= 2 && qAbs(ink.blue() - designed.blue()) <= 2;
-    };
-    if (window == Window::About) {
-        for (const char* name : {"lblTitle", "lblDescription", "lblDisclaimer"})
-            QVERIFY2(drawsIn(shown->findChild<QLabel*>(QString::fromLatin1(name)), Qt::black), name);
-    }
+    for (const DesignedColour& d : designedColours(window, shown.get()))
+        QVERIFY2(drawsIn(image, d.widget, d.colour, d.text), qPrintable(d.widget->objectName()));
     if (window == Window::Splash) {
-        for (const QLabel* label : textLabels(shown.get()))
-            QVERIFY2(drawsIn(label, light_.color(QPalette::HighlightedText)), qPrintable(label->objectName()));
+        QCOMPARE(light_.color(QPalette::HighlightedText), QColor(Qt::white));
         QCOMPARE(seenText(image, inWindow(shown->findChild<QLabel*>(QStringLiteral("lblWarning")))).under,
                  QColor(0, 64, 0));
     }
+    QCOMPARE(designedColours(window, shown.get()).isEmpty(), window == Window::MainMenu);
 }
 
 void tst_Looks::schemeSwitchedWhileOpen_data()
@@ -426,27 +479,30 @@ void tst_Looks::schemeSwitchedWhileOpen_data()
 }
 
 // A player switches the desktop's scheme while a window is open: what it
-// draws follows, and back in the light scheme every pixel is as it was.
+// draws follows, and back in a scheme every pixel is as it was. The window
+// opens in the light scheme and goes by a light scheme with dark grey text
+// (Adwaita's), where the design's black is no longer the scheme's own.
 void tst_Looks::schemeSwitchedWhileOpen()
 {
     QFETCH(QPalette, palette);
     QFETCH(Window, window);
     Services s;
     const std::unique_ptr<QWidget> shown = makeWindow(window, s);
-    const QImage before = grabbed(shown.get());
+    const QImage light = grabbed(shown.get());
+    setScheme(paletteOfStyle("Adwaita"));
+    const QImage greyText = grabbed(shown.get());
+
+    QStringList found = faults(window, shown.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 
     setScheme(palette);
-    const QImage switched = grabbed(shown.get());
-    for (const QLabel* label : textLabels(shown.get())) {
-        const Seen seen = seenText(switched, inWindow(label));
-        QVERIFY2(seen.contrast() >= TextContrast, qPrintable(label->objectName()));
-    }
-    for (const QWidget* line : shown->findChildren<QWidget*>())
-        if (isLine(line) && !line->objectName().endsWith(QLatin1String("Light")))
-            QVERIFY2(seenLine(switched, inWindow(line)).contrast() >= LineContrast, qPrintable(line->objectName()));
+    found = faults(window, shown.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 
+    setScheme(paletteOfStyle("Adwaita"));
+    QCOMPARE(grabbed(shown.get()), greyText);
     setScheme(light_);
-    QCOMPARE(grabbed(shown.get()), before);
+    QCOMPARE(grabbed(shown.get()), light);
 }
 
 void tst_Looks::focusFrameShows_data()
