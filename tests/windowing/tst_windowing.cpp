@@ -1,9 +1,11 @@
 // What the window system is told: which window every message box and the
-// about box stand over, and which platform the program asks Qt for.
+// about box stand over, and which platform the program asks Qt for (the
+// e2e test runs the real program on each).
 #include "about/frm_about.h"
 #include "machine/random_source.h"
 #include "platform/message_boxes.h"
 #include "shell/frm_main.h"
+#include "shell/platform_choice.h"
 #include "shell/shell.h"
 #include "support/driving.h"
 #include "support/fake_registry.h"
@@ -99,6 +101,9 @@ private slots:
     void aboutBoxStandsAloneOnceItsWindowGoes();
     void aboutBoxComesForwardOverTheNextWindow();
     void buriedAboutBoxComesForward();
+
+    void platformChoice_data();
+    void platformChoice();
 
 private:
     GameWindow* openGame(Game game);
@@ -321,6 +326,40 @@ void tst_Windowing::buriedAboutBoxComesForward()
     QCOMPARE(showings.count, 0);
     QCOMPARE(QApplication::activeWindow(), about);
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+}
+
+void tst_Windowing::platformChoice_data()
+{
+    QTest::addColumn<QByteArray>("qtPlatform");
+    QTest::addColumn<QByteArray>("x11Display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("an X11 desktop") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("x11")
+                                    << QByteArray("xcb;wayland");
+    QTest::newRow("a Wayland desktop with XWayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland")
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                                   << QByteArray("wayland") << QByteArray("wayland");
+    QTest::newRow("a Wayland session on the default socket")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray("wayland");
+    QTest::newRow("the user's choice wins") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                            << QByteArray("wayland") << QByteArray();
+    QTest::newRow("no display: Qt says so") << QByteArray() << QByteArray() << QByteArray() << QByteArray("tty")
+                                            << QByteArray();
+}
+
+// X11 wherever there is an X server, Wayland where it is the only one, and
+// never over the user's own choice.
+void tst_Windowing::platformChoice()
+{
+    QFETCH(QByteArray, qtPlatform);
+    QFETCH(QByteArray, x11Display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(preferredPlatforms({qtPlatform, x11Display, waylandDisplay, sessionType}), chosen);
 }
 
 QTEST_MAIN(tst_Windowing)
