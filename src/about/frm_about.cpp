@@ -112,11 +112,15 @@ void frmAbout::belongTo(QWidget* window)
     windowHandle()->setTransientParent(owner);
     // The window system reads the tie when the box is mapped: a box on the
     // screen is mapped anew, in its place, leaving the keyboard where it is.
+    // (Unmapped, an X11 window manager may leave the window where its frame
+    // was; Qt tells the window system the box's place only when it changes,
+    // so the place is changed and put back before the box is mapped again.)
     if (isVisible()) {
-        const QPoint place = pos();
+        const QRect place = windowHandle()->geometry();
         const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
         hide();
-        move(place);
+        windowHandle()->setGeometry(place.translated(0, 1));
+        windowHandle()->setGeometry(place);
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, quiet);
