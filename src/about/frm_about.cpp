@@ -4,6 +4,7 @@
 #include "platform/artwork.h"
 #include "platform/design.h"
 #include "platform/design_button.h"
+#include "platform/readable_colours.h"
 #include "platform/window_input.h"
 
 #include <QFrame>
@@ -35,6 +36,11 @@ constexpr ControlDesign cmdSysInfoDesign{"cmdSysInfo", "&Info del sisitema...", 
 constexpr LineDesign Line1Shadow{"Line1", 90, 2400, 5654, 2400};
 constexpr LineDesign Line1Light{"Line1Light", 105, 2400 + TwipsPerPixel, 5654, 2400 + TwipsPerPixel};
 
+void keepBlack(QLabel* label)
+{
+    keepDesignedColour(label, QPalette::WindowText, Qt::black, TextContrast);
+}
+
 }  // namespace
 
 frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLauncher& launcher, QWidget* parent)
@@ -49,23 +55,22 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     setFixedSize(toPixels(ClientWidth, ClientHeight));
 
     place<QLabel>(this, Label1);
-    // Black text on the dialog's colour, whatever the colour scheme.
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    place<QLabel>(this, lblTitle)->setPalette(black);
+    // Black text on the dialog's colour, in every colour scheme where black
+    // shows on it; the scheme's text colour where it would not.
+    keepBlack(place<QLabel>(this, lblTitle));
     lblVersion = place<QLabel>(this, lblVersionDesign);
     auto* description = place<QLabel>(this, lblDescription);
     description->setText(description->text() + QLatin1Char(' ') + QString::fromUtf8(app::MakerWebAddress));
     description->setWordWrap(true);
-    description->setPalette(black);
+    keepBlack(description);
 
     placeLine(this, Line1Shadow, QColor(128, 128, 128), 1);
-    placeLine(this, Line1Light, Qt::white, 2);
+    placeLine(this, Line1Light, Qt::white, 2, LineRole::Highlight);
 
     cmdOK = place<DesignButton>(this, cmdOKDesign);
     auto* disclaimer = place<QLabel>(this, lblDisclaimer);
     disclaimer->setWordWrap(true);
-    disclaimer->setPalette(black);
+    keepBlack(disclaimer);
     cmdSysInfo = place<DesignButton>(this, cmdSysInfoDesign);
 
     // OK is the default button: Enter presses it unless the focus is on the
@@ -86,6 +91,40 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
 QString frmAbout::versionLine()
 {
     return QStringLiteral("Versión %1.%2").arg(app::VersionMajor).arg(app::VersionMinor);
+}
+
+void frmAbout::belongTo(QWidget* window)
+{
+    QWindow* owner = window ? window->window()->windowHandle() : nullptr;
+    if (owner == this->windowHandle())
+        owner = nullptr;
+    disconnect(ownerHides_);
+    const bool retie = owner != owner_ || (windowHandle() && windowHandle()->transientParent() != owner);
+    owner_ = owner;
+    if (owner)
+        ownerHides_ = connect(owner, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                belongTo(nullptr);
+        });
+    if (!retie)
+        return;
+    winId(); // the box's own window, so that it can be tied to its owner's
+    windowHandle()->setTransientParent(owner);
+    // The window system reads the tie when the box is mapped: a box on the
+    // screen is mapped anew, in its place, leaving the keyboard where it is.
+    // (Unmapped, an X11 window manager may leave the window where its frame
+    // was; Qt tells the window system the box's place only when it changes,
+    // so the place is changed and put back before the box is mapped again.)
+    if (isVisible()) {
+        const QRect place = windowHandle()->geometry();
+        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+        hide();
+        windowHandle()->setGeometry(place.translated(0, 1));
+        windowHandle()->setGeometry(place);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
 }
 
 void frmAbout::Form_Load()

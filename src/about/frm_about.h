@@ -6,6 +6,8 @@
 #include "platform/message_boxes.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QWindow>
 
 class QLabel;
 class QPushButton;
@@ -23,6 +25,15 @@ public:
     // Every way the box closes (OK, Escape, its close button) ends here.
     void done(int result) override;
 
+    // The box stands over `window` (the window it was opened from; none for
+    // nullptr): the window system keeps it above that window, which never
+    // owns it, so the box may outlive it. When that window goes, the box
+    // stands alone. A box already on the screen is shown anew, so that the
+    // window system learns of the change and brings it forward.
+    void belongTo(QWidget* window);
+    // The window the box stands over, nullptr for none.
+    QWindow* owner() const { return owner_; }
+
 private:
     void Form_Load();
     void on_cmdSysInfo_clicked();
@@ -34,6 +45,9 @@ private:
     QLabel* lblVersion = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
+
+    QPointer<QWindow> owner_;
+    QMetaObject::Connection ownerHides_;
 };
 
 }  // namespace quindo

@@ -1,11 +1,12 @@
 #include "cell_label.h"
 
+#include "platform/readable_colours.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <array>
 
@@ -129,20 +130,25 @@ void CellLabel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-// The style's focus frame, as on a focused button, just inside the cell's
-// edge, painted under the mark so that it never hides any of it.
+// A frame two pixels wide just inside the cell's edge, in the scheme's
+// highlight colour where that shows on the cell with 3:1 contrast and in its
+// text colour otherwise (the styles' own dotted or faint frames do not reach
+// that contrast). Painted under the mark so that it never hides any of it, and
+// shown whenever the board has the keyboard focus, however it came there: a
+// keyboard player must see where Space will play from the start.
 void CellLabel::paintEvent(QPaintEvent* event)
 {
     if (hasFocus()) {
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(backgroundRole());
-        // Shown whenever the board has the keyboard focus, however it came
-        // there: a keyboard player must see where Space will play from the start.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        const QColor background = palette().color(backgroundRole());
+        const QColor colour = readableColour(palette().color(QPalette::Highlight), background, LineContrast,
+                                             palette().color(foregroundRole()));
+        const QRect frame = rect().adjusted(1, 1, -1, -1);
+        constexpr int Width = FocusFrameWidth;
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), Width), colour);
+        painter.fillRect(QRect(frame.left(), frame.bottom() - Width + 1, frame.width(), Width), colour);
+        painter.fillRect(QRect(frame.left(), frame.top(), Width, frame.height()), colour);
+        painter.fillRect(QRect(frame.right() - Width + 1, frame.top(), Width, frame.height()), colour);
     }
     QLabel::paintEvent(event);
 }

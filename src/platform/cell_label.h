@@ -14,6 +14,9 @@ namespace quindo {
 class CellLabel final : public QLabel {
     Q_OBJECT
 public:
+    // The focus frame's width in pixels, one pixel inside the cell's edge.
+    static constexpr int FocusFrameWidth = 2;
+
     CellLabel(CellIndex index, QWidget* parent);
 
     // What a screen reader says for the cell: its place, then its mark or

@@ -1,6 +1,8 @@
 #include "design.h"
 
 #include "platform/fonts.h"
+#include "platform/indicator_room.h"
+#include "platform/readable_colours.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -35,12 +37,13 @@ void applyDesign(QWidget* widget, const ControlDesign& design)
         label->setAlignment(design.alignment);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
+        keepRoomForText(button);
     }
     if (design.toolTip)
         widget->setToolTip(QString::fromUtf8(design.toolTip));
 }
 
-QFrame* placeLine(QWidget* parent, const LineDesign& design, const QColor& colour, int thickness)
+QFrame* placeLine(QWidget* parent, const LineDesign& design, const QColor& colour, int thickness, LineRole role)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromUtf8(design.name));
@@ -56,6 +59,8 @@ QFrame* placeLine(QWidget* parent, const LineDesign& design, const QColor& colou
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
+    if (role == LineRole::Line)
+        keepDesignedColour(line, QPalette::Window, colour, LineContrast);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }

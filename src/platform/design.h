@@ -61,8 +61,15 @@ Widget* place(QWidget* parent, const ControlDesign& design)
     return widget;
 }
 
+// What a line is to the eye. A line is seen on its own: in a colour scheme
+// where its colour would not show on the window, it takes the scheme's text
+// colour. A highlight lights the edge of another line (the light half of an
+// etched groove) and is drawn as designed: the line beside it is the one seen.
+enum class LineRole { Line, Highlight };
+
 // A one-pixel line (or `thickness` pixels) in `colour`, as a plain QFrame.
-QFrame* placeLine(QWidget* parent, const LineDesign& design, const QColor& colour = Qt::black, int thickness = 1);
+QFrame* placeLine(QWidget* parent, const LineDesign& design, const QColor& colour = Qt::black, int thickness = 1,
+                  LineRole role = LineRole::Line);
 
 // Moves a top-level window so that it stands in the middle of its screen.
 void centreOnScreen(QWidget* window);

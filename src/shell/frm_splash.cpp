@@ -3,6 +3,7 @@
 #include "platform/app_info.h"
 #include "platform/artwork.h"
 #include "platform/design.h"
+#include "platform/readable_colours.h"
 #include "platform/window_input.h"
 
 #include <QCloseEvent>
@@ -77,9 +78,13 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     frame->setAutoFillBackground(true);
     QPalette green = frame->palette();
     green.setColor(QPalette::Window, DarkGreen);
-    // The labels draw in the system's highlighted-text colour.
-    green.setColor(QPalette::WindowText, green.color(QPalette::HighlightedText));
     frame->setPalette(green);
+    // The labels draw in the system's highlighted-text colour where it shows
+    // on the green, and in white where it would not (a high-contrast scheme
+    // with black highlighted text).
+    keepColour(frame, QPalette::WindowText, [](const QWidget& w) {
+        return readableColour(w.palette().color(QPalette::HighlightedText), DarkGreen, TextContrast, Qt::white);
+    });
 
     for (const SplashLabel& entry : Labels) {
         auto* label = place<QLabel>(frame, entry.design);

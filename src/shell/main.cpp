@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/translations.h"
+#include "shell/platform_choice.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 
 int main(int argc, char* argv[])
 {
+    // X11 where there is an X server (XWayland on a Wayland desktop), else
+    // Wayland; whatever the user chose wins.
+    quindo::choosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quindo::app::Title));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -87,14 +87,16 @@ frmVSMaquina* Shell::openVSMaquina()
     return present(vsMaquina_.data());
 }
 
-// The about box opens beside the game, with no owner: it outlives the game
-// window, and there is never more than one.
-frmAbout* Shell::openAbout()
+// The about box stands over the window it is opened from, which does not own
+// it: it outlives the game window, and there is never more than one. Opened
+// again from any window, it comes forward over that one.
+frmAbout* Shell::openAbout(QWidget* from)
 {
-    if (frmAbout* open = about())
-        return present(open);
-    about_ = new frmAbout(services_.game.boxes, services_.registry, services_.launcher);
-    return present(about_.data());
+    frmAbout* box = about();
+    if (!box)
+        about_ = box = new frmAbout(services_.game.boxes, services_.registry, services_.launcher);
+    box->belongTo(from);
+    return present(box);
 }
 
 // A closed window's commands no longer trigger (see closeForGood), and the
@@ -102,7 +104,7 @@ frmAbout* Shell::openAbout()
 // of them triggers.
 void Shell::connectGameMenus(GameWindow* window)
 {
-    connect(window->mnuAbout(), &QAction::triggered, this, [this] { openAbout(); });
+    connect(window->mnuAbout(), &QAction::triggered, this, [this, window] { openAbout(window); });
     connect(window->mnuPPal(), &QAction::triggered, this, [this, window] { on_mnuPPal_clicked(window); });
     connect(window->mnuEnd(), &QAction::triggered, this, [this, window] { on_mnuEnd_clicked(window); });
 }

@@ -41,7 +41,8 @@ public:
     frmMain* openMain();
     frmUnoVsUno* openUnoVsUno();
     frmVSMaquina* openVSMaquina();
-    frmAbout* openAbout();
+    // The about box stands over `from`, the window it is opened from.
+    frmAbout* openAbout(QWidget* from = nullptr);
 
     // The open windows; nullptr for a closed one.
     frmSplash* splash() const;

@@ -51,7 +51,7 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the in
 # Library dependencies as dpkg-shlibdeps found them, and the run-time ones.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+for package in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-dejavu-core; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "the package is not in the games section"

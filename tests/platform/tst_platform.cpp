@@ -9,6 +9,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -24,9 +25,14 @@ using namespace quindo;
 
 namespace {
 
+// A desktop's style: Fusion with pictures on a dialog's OK and Cancel, and
+// button margins of its own that no style of Qt's has.
 class IconsOnDialogButtons final : public QProxyStyle {
 public:
-    IconsOnDialogButtons() : QProxyStyle(QStringLiteral("Fusion")) {}
+    explicit IconsOnDialogButtons(int buttonMargin = 23)
+        : QProxyStyle(QStringLiteral("Fusion")), buttonMargin_(buttonMargin)
+    {
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -34,7 +40,30 @@ public:
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ButtonMargin)
+            return buttonMargin_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int buttonMargin_;
 };
+
+// The button margin the box's buttons and their row are laid out and drawn
+// with, or -1 when they disagree.
+int buttonMarginOf(const QMessageBox* box)
+{
+    int margin = -2;
+    for (const QWidget* w : box->findChildren<QWidget*>()) {
+        if (!qobject_cast<const QDialogButtonBox*>(w) && !qobject_cast<const QAbstractButton*>(w))
+            continue;
+        const int own = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        margin = margin == -2 || margin == own ? own : -1;
+    }
+    return margin;
+}
 
 }  // namespace
 
@@ -53,6 +82,7 @@ private slots:
     }
     void messageBox_data();
     void messageBox();
+    void boxesFollowTheApplicationStyle();
     void cellLabelReportsItsIndex();
     void qtSpeaksSpanish();
     void twips_data();
@@ -97,6 +127,7 @@ void tst_Platform::messageBox()
     QStringList seenCaptions;
     bool modal = false;
     bool noIcon = false;
+    int buttonMargin = 0;
     // The box stands over the window that asked for it.
     QWidget owner;
     owner.show();
@@ -109,6 +140,7 @@ void tst_Platform::messageBox()
         seenTitle = box->windowTitle();
         modal = box->windowModality() == Qt::ApplicationModal;
         noIcon = box->icon() == QMessageBox::NoIcon;
+        buttonMargin = buttonMarginOf(box);
         for (QAbstractButton* b : box->buttons()) {
             seenCaptions.append(b->text());
             // Words alone on the buttons, without the style's pictures.
@@ -123,9 +155,41 @@ void tst_Platform::messageBox()
     QCOMPARE(seenTitle, shownTitle);
     QVERIFY(modal);
     QVERIFY(noIcon);
+    // ... and the rest of the application's style.
+    QCOMPARE(buttonMargin, 23);
     seenCaptions.sort();
     captions.sort();
     QCOMPARE(seenCaptions, captions);
+}
+
+// A box shown after the application changes its style takes the new one,
+// still without pictures; the style the application had is left as it was.
+void tst_Platform::boxesFollowTheApplicationStyle()
+{
+    // One set of boxes for the whole application, as main() makes it.
+    QtMessageBoxes boxes(false);
+    const auto seen = [&boxes] {
+        int margin = 0;
+        bool pictures = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            margin = buttonMarginOf(box);
+            pictures = false;
+            for (QAbstractButton* b : box->buttons())
+                pictures = pictures || !b->icon().isNull();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        boxes.show(nullptr, QStringLiteral("¿Confirma salir de este modo?"), MessageButtons::OkCancel, {});
+        return std::pair(margin, pictures);
+    };
+    QCOMPARE(seen(), std::pair(23, false));
+    QApplication::setStyle(new IconsOnDialogButtons(31));
+    QCOMPARE(seen(), std::pair(31, false));
+    // The application's style is still its own proxy: nothing of the boxes
+    // took it over.
+    QCOMPARE(QApplication::style()->proxy(), QApplication::style());
+    QApplication::setStyle(new IconsOnDialogButtons);
 }
 
 void tst_Platform::cellLabelReportsItsIndex()

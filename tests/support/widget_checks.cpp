@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 namespace quindo::test {
 
@@ -43,12 +44,15 @@ QStringList clippedTexts(const QWidget* window)
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(plain(button->text()));
         const QStyle* style = button->style();
         int room = button->width();
+        // Beside an indicator, the room is what the style gives the text: the
+        // contents rectangle it draws the text in.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
         if (qobject_cast<const QRadioButton*>(button))
-            room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
-                    + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+            room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
         else if (qobject_cast<const QCheckBox*>(button))
-            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
-                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
         else {
             // A push button's caption may wrap onto more lines within its bevel.
             const QRect bevel = button->rect().adjusted(2, 2, -2, -2);

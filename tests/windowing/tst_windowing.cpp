@@ -1,0 +1,366 @@
+// What the window system is told: which window every message box and the
+// about box stand over, and which platform the program asks Qt for (the
+// e2e test runs the real program on each).
+#include "about/frm_about.h"
+#include "machine/random_source.h"
+#include "platform/message_boxes.h"
+#include "shell/frm_main.h"
+#include "shell/platform_choice.h"
+#include "shell/shell.h"
+#include "support/driving.h"
+#include "support/fake_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace quindo;
+using namespace quindo::test;
+
+namespace {
+
+// A box as the window system saw it: its text, the window it stands over, and
+// the window that asked for it.
+struct SeenBox {
+    QString text;
+    QPointer<QWindow> transientParent;
+    QPointer<QWindow> asking;
+    bool applicationModal = false;
+    bool ownedByAQObject = true;
+};
+
+// Real message boxes, each looked at while it waits and then answered with
+// Enter (OK).
+class AnsweredBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
+    {
+        QWindow* asking = owner ? owner->window()->windowHandle() : nullptr;
+        QTimer::singleShot(0, [this, text, asking] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                seen.append({text, nullptr, asking});
+                return;
+            }
+            seen.append({text, box->windowHandle()->transientParent(), asking,
+                         box->windowModality() == Qt::ApplicationModal, box->parent() != nullptr});
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        return real.show(owner, text, buttons, title);
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    QtMessageBoxes real{false};
+};
+
+// Counts the times a widget is shown (mapped by the window system).
+class Showings final : public QObject {
+public:
+    explicit Showings(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+enum class Game { UnoVsUno, VsMaquina };
+enum class Asking { Win, BoardWhileOver, MainMenuKey, QuitKey };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Game)
+Q_DECLARE_METATYPE(Asking)
+
+class tst_Windowing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareWidgetTests(); }
+    void init();
+    void cleanup();
+
+    void boxesStandOverTheAskingWindow_data();
+    void boxesStandOverTheAskingWindow();
+    void aboutBoxesOwnBoxStandsOverIt();
+
+    void aboutBoxStandsOverItsWindow_data();
+    void aboutBoxStandsOverItsWindow();
+    void aboutBoxStandsAloneOnceItsWindowGoes();
+    void aboutBoxComesForwardOverTheNextWindow();
+    void buriedAboutBoxComesForward();
+
+    void platformChoice_data();
+    void platformChoice();
+
+private:
+    GameWindow* openGame(Game game);
+    frmAbout* openAboutFrom(GameWindow* window);
+
+    std::unique_ptr<AnsweredBoxes> boxes;
+    std::unique_ptr<SeededRandom> random;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    std::unique_ptr<Shell> shell;
+};
+
+void tst_Windowing::init()
+{
+    boxes = std::make_unique<AnsweredBoxes>();
+    random = std::make_unique<SeededRandom>(20261222);
+    registry = FakeRegistry();
+    launcher = FakeLauncher();
+    shell = std::make_unique<Shell>(ShellServices{
+        {*boxes, *random, [] { QCoreApplication::processEvents(); }, [] { return std::uint32_t{0}; }},
+        registry, launcher});
+}
+
+void tst_Windowing::cleanup()
+{
+    shell.reset();
+    settle();
+}
+
+GameWindow* tst_Windowing::openGame(Game game)
+{
+    GameWindow* window = game == Game::UnoVsUno ? static_cast<GameWindow*>(shell->openUnoVsUno())
+                                                : static_cast<GameWindow*>(shell->openVSMaquina());
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the game window did not become active");
+    return window;
+}
+
+frmAbout* tst_Windowing::openAboutFrom(GameWindow* window)
+{
+    QTest::keyClick(window, Qt::Key_F1);
+    frmAbout* about = shell->about();
+    // (A window counts as active for Qt while the window it stands over has
+    // the focus: wait for the box itself to have it.)
+    if (about && !QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }))
+        qWarning("the about box did not become active");
+    return about;
+}
+
+void tst_Windowing::boxesStandOverTheAskingWindow_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Asking>("asking");
+    QTest::addColumn<int>("count");
+    QTest::newRow("two players: a win") << Game::UnoVsUno << Asking::Win << 1;
+    QTest::newRow("two players: the board after a win") << Game::UnoVsUno << Asking::BoardWhileOver << 2;
+    QTest::newRow("two players: F8") << Game::UnoVsUno << Asking::MainMenuKey << 1;
+    QTest::newRow("two players: F4 and its farewell") << Game::UnoVsUno << Asking::QuitKey << 2;
+    QTest::newRow("against the machine: the game's end") << Game::VsMaquina << Asking::Win << 1;
+    QTest::newRow("against the machine: the board after the end") << Game::VsMaquina << Asking::BoardWhileOver
+                                                                  << 2;
+    QTest::newRow("against the machine: F8") << Game::VsMaquina << Asking::MainMenuKey << 1;
+    QTest::newRow("against the machine: F4 and its farewell") << Game::VsMaquina << Asking::QuitKey << 2;
+}
+
+// Every box is application-modal, stands over (is transient for) the game
+// window that asked for it, and is no QObject child of it.
+void tst_Windowing::boxesStandOverTheAskingWindow()
+{
+    QFETCH(Game, game);
+    QFETCH(Asking, asking);
+    QFETCH(int, count);
+
+    GameWindow* window = openGame(game);
+    const QPointer<QWindow> handle = window->windowHandle();
+    QVERIFY(handle);
+    const QPointer<GameWindow> guard(window);
+
+    switch (asking) {
+    case Asking::Win:
+    case Asking::BoardWhileOver:
+        if (game == Game::UnoVsUno) {
+            pressKeys(window, QStringLiteral("1,4,2,5,3"));
+        } else {
+            // The user plays the first free cell after each of the machine's
+            // moves until the game ends, however the machine plays.
+            for (int turn = 0; turn < 9 && boxes->seen.isEmpty(); ++turn) {
+                QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty()
+                                             || marksOf(window).count(QLatin1Char('X'))
+                                                    > marksOf(window).count(QLatin1Char('O')),
+                                         5000);
+                const int free = marksOf(window).indexOf(QLatin1Char('_'));
+                if (!boxes->seen.isEmpty() || free < 0)
+                    break;
+                clickCell(window, free);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 5000);
+        }
+        if (asking == Asking::BoardWhileOver)
+            clickCell(window, marksOf(window).indexOf(QLatin1Char('_')) >= 0
+                                  ? marksOf(window).indexOf(QLatin1Char('_'))
+                                  : 0);
+        break;
+    case Asking::MainMenuKey:
+        QTest::keyClick(window, Qt::Key_F8);
+        break;
+    case Asking::QuitKey:
+        QTest::keyClick(window, Qt::Key_F4);
+        break;
+    }
+    QTRY_COMPARE(boxes->seen.size(), count);
+    for (const SeenBox& box : boxes->seen) {
+        QVERIFY2(box.asking == handle, qPrintable(box.text));
+        QVERIFY2(box.transientParent == handle, qPrintable(box.text));
+        QVERIFY2(box.applicationModal, qPrintable(box.text));
+        QVERIFY2(!box.ownedByAQObject, qPrintable(box.text));
+    }
+}
+
+// The about box's own box (the system-information tool is not on this
+// system) stands over the about box, even once the game window is gone.
+void tst_Windowing::aboutBoxesOwnBoxStandsOverIt()
+{
+    GameWindow* window = openGame(Game::UnoVsUno);
+    const QPointer<frmAbout> about = openAboutFrom(window);
+    QVERIFY(about);
+    window->close();
+    settle();
+    QVERIFY2(about, "the about box went with its game window");
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QTRY_COMPARE(boxes->seen.size(), 1);
+    QVERIFY(about->windowHandle());
+    QCOMPARE(boxes->seen.first().asking, about->windowHandle());
+    QCOMPARE(boxes->seen.first().transientParent, about->windowHandle());
+    QVERIFY(shell->about());
+}
+
+void tst_Windowing::aboutBoxStandsOverItsWindow_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::newRow("two players") << Game::UnoVsUno;
+    QTest::newRow("against the machine") << Game::VsMaquina;
+}
+
+// Opened by F1, the about box stands over the window it was opened from,
+// which does not own it.
+void tst_Windowing::aboutBoxStandsOverItsWindow()
+{
+    QFETCH(Game, game);
+    GameWindow* window = openGame(game);
+    frmAbout* about = openAboutFrom(window);
+    QVERIFY(about);
+    QVERIFY(about->windowHandle());
+    QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+    QCOMPARE(about->owner(), window->windowHandle());
+    QCOMPARE(about->parent(), nullptr);
+    QVERIFY(about->isVisible());
+}
+
+// The window the box was opened from goes (F8 leaves for the main menu); the
+// box stays, stands over nothing from the moment that window closes, and is
+// mapped anew in its place so that the window system forgets the tie.
+void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
+{
+    GameWindow* window = openGame(Game::UnoVsUno);
+    frmAbout* about = openAboutFrom(window);
+    QVERIFY(about);
+    const QPointer<frmAbout> guard(about);
+    const QPoint place = about->pos();
+    Showings showings(about);
+    trigger(window, "mnuPPal");
+    // Closed, not yet destroyed.
+    QVERIFY(window->isClosed());
+    QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(showings.count, 1);
+    settle();
+    QVERIFY(!shell->unoVsUno());
+    QVERIFY(shell->mainMenu());
+    QVERIFY(guard);
+    QCOMPARE(shell->about(), about);
+    QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(about->owner(), nullptr);
+    QCOMPARE(about->pos(), place);
+}
+
+// Opened again from another window, the box comes forward over that one.
+void tst_Windowing::aboutBoxComesForwardOverTheNextWindow()
+{
+    frmAbout* about = openAboutFrom(openGame(Game::UnoVsUno));
+    QVERIFY(about);
+    trigger(shell->unoVsUno(), "mnuPPal");
+    settle();
+    QTest::mouseClick(shell->mainMenu()->findChild<QPushButton*>(QStringLiteral("cmdVsMaquina")), Qt::LeftButton);
+    settle();
+    GameWindow* next = shell->vsMaquina();
+    QVERIFY(next);
+    QVERIFY(QTest::qWaitForWindowActive(next));
+    QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+
+    Showings showings(about);
+    QCOMPARE(openAboutFrom(next), about);
+    QCOMPARE(showings.count, 1);
+    QCOMPARE(about->windowHandle()->transientParent(), next->windowHandle());
+    QCOMPARE(about->owner(), next->windowHandle());
+    QCOMPARE(QApplication::activeWindow(), about);
+}
+
+// Behind its game window (the player went back to the game), F1 brings the
+// box forward again: the same box, still over the same window.
+void tst_Windowing::buriedAboutBoxComesForward()
+{
+    GameWindow* window = openGame(Game::UnoVsUno);
+    frmAbout* about = openAboutFrom(window);
+    QVERIFY(about);
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    // Still tied to that window: brought forward, not mapped anew.
+    Showings showings(about);
+    QCOMPARE(openAboutFrom(window), about);
+    QCOMPARE(showings.count, 0);
+    QCOMPARE(QApplication::activeWindow(), about);
+    QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+}
+
+void tst_Windowing::platformChoice_data()
+{
+    QTest::addColumn<QByteArray>("qtPlatform");
+    QTest::addColumn<QByteArray>("x11Display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("an X11 desktop") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("x11")
+                                    << QByteArray("xcb;wayland");
+    QTest::newRow("a Wayland desktop with XWayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland")
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                                   << QByteArray("wayland") << QByteArray("wayland");
+    QTest::newRow("a Wayland session on the default socket")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray("wayland");
+    QTest::newRow("the user's choice wins") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                            << QByteArray("wayland") << QByteArray();
+    QTest::newRow("no display: Qt says so") << QByteArray() << QByteArray() << QByteArray() << QByteArray("tty")
+                                            << QByteArray();
+}
+
+// X11 wherever there is an X server, Wayland where it is the only one, and
+// never over the user's own choice.
+void tst_Windowing::platformChoice()
+{
+    QFETCH(QByteArray, qtPlatform);
+    QFETCH(QByteArray, x11Display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(preferredPlatforms({qtPlatform, x11Display, waylandDisplay, sessionType}), chosen);
+}
+
+QTEST_MAIN(tst_Windowing)
+#include "tst_windowing.moc"
