@@ -27,51 +27,51 @@ started=$(date +%s%N)
 app=$!
 
 step "waiting for the main menu"
-menu=$(window "Quindo Vendrake")
+menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu"
 waited=$(( ($(date +%s%N) - started) / 1000000 ))
 step "main menu after ${waited} ms"
 (( waited >= 1300 )) || fail "the main menu came after ${waited} ms, before the splash's 1500 ms"
 
 step "Uno contra uno, and a game by keyboard alone"
-keys_to "$menu" Return           # cmdUnoUno has the focus
-uno=$(window "Quindo!!!")
+x_session_keys "$menu" Return           # cmdUnoUno has the focus
+uno=$(x_session_window "Quindo!!!")
 [[ -n "$uno" ]] || fail "no two-player window"
 # X 1 (top left), O 4, X keypad 8 (top middle), O 6, then the board's own keys:
 # up and right from the centre to the top-right corner, Space: X wins the top row.
-keys_to "$uno" 1 4 KP_8 6 Up Right
+x_session_keys "$uno" 1 4 KP_8 6 Up Right
 [[ -z "$(xdotool search --onlyvisible --name '^Quindo$' 2>/dev/null)" ]] || fail "a message before the game was won"
-keys_to "$uno" space
-box=$(window "Quindo")
+x_session_keys "$uno" space
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no win announced after the keyboard game"
-keys_to "$box" Return
-keys_to "$uno" 9                 # the game is over: the restart message
-box=$(window "Quindo")
+x_session_keys "$box" Return
+x_session_keys "$uno" 9                 # the game is over: the restart message
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no restart message after the won game"
-keys_to "$box" Return
+x_session_keys "$box" Return
 step "F8 back to the main menu"
-keys_to "$uno" F8
-box=$(window "Quindo")
+x_session_keys "$uno" F8
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no confirmation for the main menu"
-keys_to "$box" Return
+x_session_keys "$box" Return
 
-menu=$(window "Quindo Vendrake")
+menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
 step "Vs la máquina"
-click_in "$menu" 164 156         # cmdVsMaquina, 1800,2160 1335x375 twips
-vs=$(window "Quindo VS Máquina")
+x_session_click "$menu" 164 156         # cmdVsMaquina, 1800,2160 1335x375 twips
+vs=$(x_session_window "Quindo VS Máquina")
 [[ -n "$vs" ]] || fail "no vs-machine window"
 sleep 0.4                        # the machine's opening move
-click_in "$vs" 180 100           # lbl(4)
+x_session_click "$vs" 180 100           # lbl(4)
 
 step "F4 and two answers"
-keys_to "$vs" F4
-box=$(window "Quindo")
+x_session_keys "$vs" F4
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no quit confirmation"
-keys_to "$box" Return
-visit=$(window "Visite...")
+x_session_keys "$box" Return
+visit=$(x_session_window "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
-keys_to "$visit" Return
+x_session_keys "$visit" Return
 
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "quindo still runs after quitting"

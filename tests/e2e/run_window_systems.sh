@@ -46,32 +46,32 @@ unset WAYLAND_DISPLAY
 "$binary" >"$work/x11.log" 2>&1 &
 app=$!
 
-menu=$(window "Quindo Vendrake")
+menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu"
-keys_to "$menu" Return
-uno=$(window "Quindo!!!")
+x_session_keys "$menu" Return
+uno=$(x_session_window "Quindo!!!")
 [[ -n "$uno" ]] || fail "no two-player window"
 
 step "a win box stands over the two-player window"
-keys_to "$uno" 1 4 2 5 3
-box=$(window "Quindo")
+x_session_keys "$uno" 1 4 2 5 3
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no win box"
 [[ "$(transient_for "$box")" == "$(hex "$uno")" ]] || fail "the win box is transient for $(transient_for "$box"), not $(hex "$uno")"
-keys_to "$box" Return
+x_session_keys "$box" Return
 
 step "the about box stands over the window it was opened from"
-keys_to "$uno" F1
-about=$(window "Acerca del autor")
+x_session_keys "$uno" F1
+about=$(x_session_window "Acerca del autor")
 [[ -n "$about" ]] || fail "no about box"
 [[ "$(transient_for "$about")" == "$(hex "$uno")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$uno")"
 
 step "F8: the box asks over the game window, which goes; the about box stays, tied to it no longer"
-keys_to "$uno" F8
-box=$(window "Quindo")
+x_session_keys "$uno" F8
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no confirmation for the main menu"
 [[ "$(transient_for "$box")" == "$(hex "$uno")" ]] || fail "the confirmation is transient for $(transient_for "$box")"
-keys_to "$box" Return
-menu=$(window "Quindo Vendrake")
+x_session_keys "$box" Return
+menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
 for _ in $(seq 50); do xwininfo -id "$uno" >/dev/null 2>&1 || break; sleep 0.1; done
 xwininfo -id "$uno" >/dev/null 2>&1 && fail "the two-player window is still there"
@@ -79,21 +79,21 @@ xwininfo -id "$uno" >/dev/null 2>&1 && fail "the two-player window is still ther
 [[ "$(transient_for "$about")" != "$(hex "$uno")" ]] || fail "the about box is still transient for the window that went"
 
 step "F1 in the next game window ties the about box to that one"
-keys_to "$menu" Tab Return        # from cmdUnoUno to cmdVsMaquina (the about box may cover it)
-vs=$(window "Quindo VS Máquina")
+x_session_keys "$menu" Tab Return        # from cmdUnoUno to cmdVsMaquina (the about box may cover it)
+vs=$(x_session_window "Quindo VS Máquina")
 [[ -n "$vs" ]] || fail "no vs-machine window"
-keys_to "$vs" F1
+x_session_keys "$vs" F1
 for _ in $(seq 50); do [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] && break; sleep 0.1; done
 [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$vs")"
 
-keys_to "$vs" F4
-box=$(window "Quindo")
+x_session_keys "$vs" F4
+box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no quit confirmation"
-keys_to "$box" Return
-visit=$(window "Visite...")
+x_session_keys "$box" Return
+visit=$(x_session_window "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
 [[ "$(transient_for "$visit")" == "$(hex "$vs")" ]] || fail "the web-address box is transient for $(transient_for "$visit")"
-keys_to "$visit" Return
+x_session_keys "$visit" Return
 status=0
 wait_end "$app" || status=$?
 app=""
@@ -120,6 +120,8 @@ start_weston() {
     [[ -S "$runtime/quindo-test" ]] || { cat "$work/weston-$1.log" >&2; fail "weston did not start"; }
     export WAYLAND_DISPLAY=quindo-test
     unset DISPLAY
+    # The program chooses its platform itself here: no QT_QPA_PLATFORM.
+    unset QT_QPA_PLATFORM
     if [[ "$1" == "xwayland" ]]; then
         for _ in $(seq 100); do grep -q "xserver listening on display" "$work/weston-$1.log" && break; sleep 0.1; done
         DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston-$1.log" | head -1)
@@ -137,7 +139,7 @@ step "a Wayland desktop with XWayland: X11, and nothing printed"
 start_weston xwayland
 "$binary" >"$work/xwayland.log" 2>&1 &
 app=$!
-menu=$(window "Quindo Vendrake")
+menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || { cat "$work/xwayland.log" >&2; fail "no main menu on XWayland"; }
 kill "$app"
 wait "$app" 2>/dev/null || true
