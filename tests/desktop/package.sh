@@ -69,7 +69,13 @@ sections=$(readelf -SW "$program")
 ! grep -qE '\.comment|\.symtab|\.debug' <<<"$sections" || fail "the program is not stripped"
 
 # Debian's own judge. Informational tags are shown; an error or a warning fails.
-report=$(lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+# Lintian leaves a cache file (mldbm-elf-*) in its temporary folder: give it
+# one of our own and remove it afterwards.
+lintian_tmp="$work/lintian-tmp"
+rm -rf "$lintian_tmp"
+mkdir -p "$lintian_tmp"
+report=$(TMPDIR="$lintian_tmp" lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+rm -rf "$lintian_tmp"
 echo "lintian:"
 echo "${report:-  (nothing to report)}"
 if grep -qE '^[EW]: ' <<<"$report"; then
