@@ -2,7 +2,8 @@
 # Builds the Debian package from the sources (a release build of its own),
 # unpacks it into a scratch root, checks that everything is where Debian and
 # the desktop expect it and that the program is hardened, and has lintian
-# judge the package.   package.sh SOURCE_DIR WORK_DIR
+# judge the package; then installs the same build from source into a scratch
+# prefix and removes it again.   package.sh SOURCE_DIR WORK_DIR
 # Exits 77 (skipped) when dpkg's tools are not installed.
 set -euo pipefail
 source_dir=$1
@@ -81,4 +82,30 @@ echo "${report:-  (nothing to report)}"
 if grep -qE '^[EW]: ' <<<"$report"; then
     fail "lintian reports errors or warnings"
 fi
+
+# A source install from the same build, into a scratch prefix laid out as a
+# Debian machine's /usr/local can be (an empty games folder, a manual folder,
+# an applications folder holding another program's entry): the program is
+# stripped, a package built afterwards changes nothing of it, and
+# uninstall.cmake leaves the prefix exactly as it found it.
+scratch="$work/source-install"
+prefix="$scratch/usr/local"
+rm -rf "$scratch" "$work"/build/install_{files,folders}.txt
+mkdir -p "$prefix/games" "$prefix/share/man" "$prefix/share/applications"
+touch "$prefix/share/applications/other.desktop"
+before=$(cd "$scratch" && find . | sort)
+cmake --install "$work/build" --prefix "$prefix" --strip >/dev/null
+for file in games/quindo "share/applications/$id.desktop" "share/icons/hicolor/48x48/apps/$id.png" \
+            share/man/man6/quindo.6.gz share/doc/quindo/copyright; do
+    [[ -f "$prefix/$file" ]] || fail "the source install has no $file"
+done
+! grep -qE '\.comment|\.symtab|\.debug' <<<"$(readelf -SW "$prefix/games/quindo")" \
+    || fail "the source install's program is not stripped"
+echo "source install: $(du -b "$prefix/games/quindo" | cut -f1) bytes of program, stripped"
+(cd "$work/build" && cpack -G DEB >/dev/null)
+cmake -P "$work/build/uninstall.cmake" >/dev/null
+after=$(cd "$scratch" && find . | sort)
+[[ "$after" == "$before" ]] \
+    || fail "the uninstall did not leave the prefix as it was: $(diff <(echo "$before") <(echo "$after") || true)"
+echo "the uninstall left the prefix as it was before the install"
 echo "package checks passed"
