@@ -8,7 +8,7 @@
 set -euo pipefail
 source_dir=$1
 work=$2
-id=example.vendrake.Quindo
+id=example.vendrake.quindo
 if ! command -v dpkg-shlibdeps >/dev/null || ! command -v dpkg-deb >/dev/null || ! command -v lintian >/dev/null \
     || ! command -v desktop-file-validate >/dev/null; then
     echo "SKIPPED: dpkg-dev, lintian or desktop-file-utils is not installed (scripts/install-deps --test installs them)"
