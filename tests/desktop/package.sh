@@ -2,12 +2,13 @@
 # Builds the Debian package from the sources (a release build of its own),
 # unpacks it into a scratch root, checks that everything is where Debian and
 # the desktop expect it and that the program is hardened, and has lintian
-# judge the package.   package.sh SOURCE_DIR WORK_DIR
+# judge the package; then installs the same build from source into a scratch
+# prefix and removes it again.   package.sh SOURCE_DIR WORK_DIR
 # Exits 77 (skipped) when dpkg's tools are not installed.
 set -euo pipefail
 source_dir=$1
 work=$2
-id=example.vendrake.Quindo
+id=example.vendrake.quindo
 if ! command -v dpkg-shlibdeps >/dev/null || ! command -v dpkg-deb >/dev/null || ! command -v lintian >/dev/null \
     || ! command -v desktop-file-validate >/dev/null; then
     echo "SKIPPED: dpkg-dev, lintian or desktop-file-utils is not installed (scripts/install-deps --test installs them)"
@@ -69,10 +70,42 @@ sections=$(readelf -SW "$program")
 ! grep -qE '\.comment|\.symtab|\.debug' <<<"$sections" || fail "the program is not stripped"
 
 # Debian's own judge. Informational tags are shown; an error or a warning fails.
-report=$(lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+# Lintian leaves a cache file (mldbm-elf-*) in its temporary folder: give it
+# one of our own and remove it afterwards.
+lintian_tmp="$work/lintian-tmp"
+rm -rf "$lintian_tmp"
+mkdir -p "$lintian_tmp"
+report=$(TMPDIR="$lintian_tmp" lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+rm -rf "$lintian_tmp"
 echo "lintian:"
 echo "${report:-  (nothing to report)}"
 if grep -qE '^[EW]: ' <<<"$report"; then
     fail "lintian reports errors or warnings"
 fi
+
+# A source install from the same build, into a scratch prefix laid out as a
+# Debian machine's /usr/local can be (an empty games folder, a manual folder,
+# an applications folder holding another program's entry): the program is
+# stripped, a package built afterwards changes nothing of it, and
+# uninstall.cmake leaves the prefix exactly as it found it.
+scratch="$work/source-install"
+prefix="$scratch/usr/local"
+rm -rf "$scratch" "$work"/build/install_{files,folders}.txt
+mkdir -p "$prefix/games" "$prefix/share/man" "$prefix/share/applications"
+touch "$prefix/share/applications/other.desktop"
+before=$(cd "$scratch" && find . | sort)
+cmake --install "$work/build" --prefix "$prefix" --strip >/dev/null
+for file in games/quindo "share/applications/$id.desktop" "share/icons/hicolor/48x48/apps/$id.png" \
+            share/man/man6/quindo.6.gz share/doc/quindo/copyright; do
+    [[ -f "$prefix/$file" ]] || fail "the source install has no $file"
+done
+! grep -qE '\.comment|\.symtab|\.debug' <<<"$(readelf -SW "$prefix/games/quindo")" \
+    || fail "the source install's program is not stripped"
+echo "source install: $(du -b "$prefix/games/quindo" | cut -f1) bytes of program, stripped"
+(cd "$work/build" && cpack -G DEB >/dev/null)
+cmake -P "$work/build/uninstall.cmake" >/dev/null
+after=$(cd "$scratch" && find . | sort)
+[[ "$after" == "$before" ]] \
+    || fail "the uninstall did not leave the prefix as it was: $(diff <(echo "$before") <(echo "$after") || true)"
+echo "the uninstall left the prefix as it was before the install"
 echo "package checks passed"

@@ -129,9 +129,16 @@ private:
 void tst_VsMachine::machineOpensEveryShowing()
 {
     s->random = std::make_unique<SeededRandom>(1);
+    {
+        // Made, before any event loop has run: its timer runs. (Once shown,
+        // the wait for the window to become active may outlast the 100 ms on
+        // a busy machine, and the machine has opened by then.)
+        frmVSMaquina made(s->state, s->services());
+        const auto* timer = made.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+    }
     Showing w(*s);
-    QVERIFY(w.timer()->isActive());
-    QCOMPARE(w.timer()->interval(), 100);
     QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 2000);
     QCOMPARE(w.marks().count(QLatin1Char('X')), 1);
     QCOMPARE(w.marks().count(QLatin1Char('_')), 8);
