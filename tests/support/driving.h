@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <initializer_list>
 #include <utility>
@@ -129,17 +130,30 @@ inline void addBoardKeyRows()
 }
 
 // One showing of a window, made with `args`, shown and active as a user sees
-// it, and deleted with the fixture unless the test closed it first.
+// it, and deleted with the fixture unless the test closed it first. The
+// window's running timers (the machine's turn) are held while the test waits
+// for the window to become active, however long a busy machine takes, and
+// start again, from the beginning, once it is: the test decides what happens
+// first.
 template <class Window>
 class Shown {
 public:
     template <class... Args>
     explicit Shown(Args&&... args) : window(new Window(std::forward<Args>(args)...))
     {
+        QList<QTimer*> held;
+        for (QTimer* timer : window->template findChildren<QTimer*>()) {
+            if (timer->isActive()) {
+                timer->stop();
+                held.append(timer);
+            }
+        }
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.data()))
             qWarning("the window did not become active");
+        for (QTimer* timer : held)
+            timer->start();
     }
     ~Shown() { delete window.data(); }
     Shown(const Shown&) = delete;
