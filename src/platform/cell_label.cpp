@@ -22,7 +22,8 @@ constexpr std::array<const char*, CellCount> Places = {
 };
 
 // A cell as assistive technology sees it: something to press, named by its
-// place and its mark. Its description is the cell's tooltip, where it has one.
+// place and its mark. Its description is the board's tooltip, where it has one,
+// the first time the board has the focus.
 class CellAccessible final : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
@@ -31,6 +32,8 @@ public:
     {
         if (t == QAccessible::Name)
             return cell()->spokenName();
+        if (t == QAccessible::Description)
+            return cell()->spokenDescription();
         return QAccessibleWidget::text(t);
     }
 
@@ -74,8 +77,22 @@ CellLabel::CellLabel(CellIndex index, QWidget* parent) : QLabel(parent), index_(
 
 QString CellLabel::spokenName() const
 {
-    return QStringLiteral("%1: %2").arg(QString::fromUtf8(Places.at(index_)),
+    return QStringLiteral("%1, %2").arg(QString::fromUtf8(Places.at(index_)),
                                         text().isEmpty() ? QStringLiteral("vacía") : text());
+}
+
+QString CellLabel::spokenDescription() const
+{
+    return boardIntroduced_ ? QString() : toolTip();
+}
+
+// The tooltip has been heard once the focus leaves a cell: no cell of this
+// board says it again.
+void CellLabel::focusOutEvent(QFocusEvent* event)
+{
+    for (CellLabel* cell : parentWidget()->findChildren<CellLabel*>(Qt::FindDirectChildrenOnly))
+        cell->boardIntroduced_ = true;
+    QLabel::focusOutEvent(event);
 }
 
 void CellLabel::pressLater()

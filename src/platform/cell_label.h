@@ -20,8 +20,13 @@ public:
     CellLabel(CellIndex index, QWidget* parent);
 
     // What a screen reader says for the cell: its place, then its mark or
-    // "vacía", as in "Arriba a la izquierda: X".
+    // "vacía", as in "Arriba a la izquierda, X".
     QString spokenName() const;
+
+    // What a screen reader says after the name: the board's tooltip, while
+    // the board has the focus for the first time in its window, and nothing
+    // once the focus has left a cell of it (an arrow key, Tab, a box).
+    QString spokenDescription() const;
 
     // A press from outside the mouse and the keys (a screen reader's press
     // action): delivered from the event loop, as a click is, so that the
@@ -39,11 +44,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     CellIndex index_;
     bool pressed_ = false;
+    bool boardIntroduced_ = false;
 };
 
 // The cell a digit key presses, whichever control has the focus: the main

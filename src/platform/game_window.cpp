@@ -1,8 +1,11 @@
 #include "game_window.h"
 
+#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/app_info.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
+#include "platform/spoken.h"
 #include "platform/window_input.h"
 
 #include <QAction>
@@ -20,7 +23,7 @@ namespace quindo {
 GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      boxes_(boxes)
+      boxes_(boxes), crossPlayer_(QString::fromUtf8(design.crossPlayer))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.caption));
@@ -44,13 +47,16 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     // The digit keys press their cells whichever control has the focus: the
     // window sees every key for its controls before they do (see eventFilter).
     qApp->installEventFilter(this);
+    announcer_ = new Announcer(client_);
     board_.setObserver([this](CellIndex i) {
         lbl[i]->setText(QString::fromStdString(board_[i]));
+        sayMove(i);
         emit cellChanged(i, lbl[i]->text());
     });
 
+    // The lines only draw the board and the score table.
     for (const LineDesign& line : design.lines)
-        placeLine(client_, line);
+        exposeAs(placeLine(client_, line), QAccessible::Separator);
 
     place<QLabel>(client_, design.Label2);
     place<QLabel>(client_, design.Label3);
@@ -64,7 +70,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     Label1->setText(QString::fromUtf8(app::MakerWebAddress));
 
     connect(cmdBorrar, &QPushButton::clicked, this, &GameWindow::on_cmdBorrar_clicked);
-    connect(cmdReiniciar, &QPushButton::clicked, this, &GameWindow::on_cmdReiniciar_clicked);
+    connect(cmdReiniciar, &QPushButton::clicked, this, &GameWindow::newGameChosen);
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
     fef->setObjectName(QStringLiteral("fef"));
@@ -84,7 +90,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout_->setShortcut(Qt::Key_F1);
 
-    connect(mnuAgain, &QAction::triggered, this, &GameWindow::on_cmdReiniciar_clicked);
+    connect(mnuAgain, &QAction::triggered, this, &GameWindow::newGameChosen);
 }
 
 bool GameWindow::isClosed() const
@@ -117,6 +123,7 @@ void GameWindow::raiseScore(Symbol winner)
 {
     QLabel* score = winner == Symbol::Cross ? lblX : lblO;
     showScore(score, QString::fromStdString(RaisedScore(score->text().toStdString())));
+    sayScore();
 }
 
 // A score label shows the count; a screen reader also hears whose it is.
@@ -132,6 +139,33 @@ void GameWindow::on_cmdBorrar_clicked()
 {
     showScore(lblO, QStringLiteral("0"));
     showScore(lblX, QStringLiteral("0"));
+    sayScore();
+}
+
+void GameWindow::newGameChosen()
+{
+    announcer_->say(spoken::NewGame);
+    on_cmdReiniciar_clicked();
+}
+
+// An emptied cell (a new game) says nothing; the new game says so once.
+void GameWindow::sayMove(CellIndex index)
+{
+    if (board_.isEmpty(index))
+        return;
+    announcer_->say(spoken::move(board_[index] == Cross ? crossPlayer_ : QStringLiteral("Círculo"), index));
+    if (board_.isFull() && !findWinner(board_, board_))
+        announcer_->say(spoken::Draw);
+}
+
+void GameWindow::sayScore()
+{
+    announcer_->say(spoken::score(lblX->text(), lblO->text()));
+}
+
+void GameWindow::sayTaken()
+{
+    announcer_->say(spoken::Taken);
 }
 
 void GameWindow::stepBoardFocus(CellIndex from, int rows, int columns)

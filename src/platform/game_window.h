@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace quindo {
 
+class Announcer;
+
 // The controls both game windows have, each with its own design.
 struct GameWindowDesign {
     const char* caption;
@@ -36,6 +38,8 @@ struct GameWindowDesign {
     ControlDesign cmdReiniciar;
     ControlDesign Label1;
     const char* mnuEndCaption;
+    // Who a screen reader says placed a cross ("Cruz en el centro").
+    const char* crossPlayer = "Cruz";
 };
 
 class GameWindow : public QMainWindow, protected WinActions {
@@ -75,6 +79,9 @@ protected:
     virtual void on_cmdReiniciar_clicked() = 0;
     virtual void on_lbl_clicked(int index) = 0;
 
+    // A screen reader hears that the pressed cell is taken.
+    void sayTaken();
+
     Board board_;
     QPushButton* cmdReiniciar = nullptr;
 
@@ -90,6 +97,12 @@ private:
     // at the edges.
     void stepBoardFocus(CellIndex from, int rows, int columns);
 
+    // What a screen reader hears as the game goes on: each mark placed (and
+    // a draw, when it fills the board), each new score, each new game.
+    void sayMove(CellIndex index);
+    void sayScore();
+    void newGameChosen();
+
     MessageBoxes& boxes_;
     QWidget* client_ = nullptr;
     std::array<CellLabel*, CellCount> lbl{};
@@ -103,6 +116,8 @@ private:
     QAction* mnuPPal_ = nullptr;
     QAction* mnuEnd_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QString crossPlayer_;
 };
 
 }  // namespace quindo

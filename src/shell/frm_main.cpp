@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/design.h"
 #include "platform/design_button.h"
@@ -33,6 +34,8 @@ frmMain::frmMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Quindo Vendrake"));
     setWindowIcon(artwork::windowIcon("main"));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    // Read as a dialog is: its title, its prompt, then the focused button.
+    exposeAs(this, QAccessible::Dialog);
 
     auto* logo = place<QLabel>(this, imgLogo);
     logo->setPixmap(artwork::logo());

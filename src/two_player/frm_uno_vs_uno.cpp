@@ -25,6 +25,8 @@ void frmUnoVsUno::on_lbl_clicked(int index)
         board_.set(index, symbol);
         mirror_.set(rowOf(index), columnOf(index), symbol);
         TurnToggle = !TurnToggle;
+    } else {
+        sayTaken();
     }
     LineScan(mirror_, board_, *this);
 }

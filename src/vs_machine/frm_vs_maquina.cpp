@@ -1,5 +1,6 @@
 #include "frm_vs_maquina.h"
 
+#include "platform/accessibility.h"
 #include "vs_machine/frm_vs_maquina_design.h"
 
 #include <QButtonGroup>
@@ -21,6 +22,7 @@ frmVSMaquina::frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QW
         levels->addButton(Option[i]);
     }
     Option[1]->setChecked(true);
+    tabEntersAtChecked(levels);
     Check1 = place<QCheckBox>(client(), vs_maquina::Check1);
 
     Timer1 = new QTimer(this);
@@ -67,8 +69,10 @@ void frmVSMaquina::on_lbl_clicked(int index)
         showRestartMessage();
         return;
     }
-    if (!board_.isEmpty(index))
+    if (!board_.isEmpty(index)) {
+        sayTaken();
         return;
+    }
     board_.set(index, Circle);
     ++state_.machine.MoveCount;
     // The win message waits in an event loop, in which the window may go.

@@ -241,7 +241,7 @@ void tst_Platform::qtSpeaksSpanish()
     QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&cell)->actionInterface();
     QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Pulsar"));
     // The game's own words stay as they are.
-    QCOMPARE(cell.spokenName(), QStringLiteral("Arriba a la izquierda: vacía"));
+    QCOMPARE(cell.spokenName(), QStringLiteral("Arriba a la izquierda, vacía"));
 }
 
 void tst_Platform::twips_data()

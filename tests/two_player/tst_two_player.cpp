@@ -401,14 +401,14 @@ void tst_TwoPlayer::cellsAreHeard()
     QAccessibleInterface* corner = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl0"));
     QVERIFY(corner);
     QCOMPARE(corner->role(), QAccessible::Button);
-    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda: vacía"));
+    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda, vacía"));
     QCOMPARE(corner->text(QAccessible::Description), w.cell(0)->toolTip());
     QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl4"))->text(QAccessible::Name),
-             QStringLiteral("Centro: vacía"));
+             QStringLiteral("Centro, vacía"));
 
     w.click(0);
-    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda: X"));
-    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda: X")});
+    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda, X"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda, X")});
 
     // The press action does what a click does, from the event loop.
     QAccessibleInterface* last = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl8"));
@@ -417,14 +417,14 @@ void tst_TwoPlayer::cellsAreHeard()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(w.marks(), QStringLiteral("X_______O"));
-    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Abajo a la derecha: O"));
-    QCOMPARE(heard.heard(QStringLiteral("lbl8")), QStringList{QStringLiteral("lbl8: Abajo a la derecha: O")});
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Abajo a la derecha, O"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl8")), QStringList{QStringLiteral("lbl8: Abajo a la derecha, O")});
 
     // A new game empties the board, and each emptied cell says so.
     heard.clear();
     w.newGame();
-    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), (QStringList{QStringLiteral("lbl0: Arriba a la izquierda: vacía"),
-                                                              QStringLiteral("lbl8: Abajo a la derecha: vacía")}));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), (QStringList{QStringLiteral("lbl0: Arriba a la izquierda, vacía"),
+                                                              QStringLiteral("lbl8: Abajo a la derecha, vacía")}));
 }
 
 void tst_TwoPlayer::scoresAreHeard()

@@ -841,13 +841,13 @@ void tst_VsMachine::machineMoveIsHeard()
     Showing w(*s);
     QAccessibleInterface* centre = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl4"));
     QCOMPARE(centre->role(), QAccessible::Button);
-    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro: vacía"));
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro, vacía"));
     // The cells of this window carry no tooltip, and say nothing more.
     QVERIFY(centre->text(QAccessible::Description).isEmpty());
     heard.clear();
     w.turn();
-    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl4: Centro: X")});
-    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro: X"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl4: Centro, X")});
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro, X"));
 
     // The user presses a cell through the screen reader; the machine answers.
     QAccessibleInterface* top = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl1"));
@@ -857,8 +857,8 @@ void tst_VsMachine::machineMoveIsHeard()
     QVERIFY(w.timer()->isActive());
     w.turn();
     QCOMPARE(heard.heard(QStringLiteral("lbl\\d")),
-             (QStringList{QStringLiteral("lbl4: Centro: X"), QStringLiteral("lbl1: Arriba en el centro: O"),
-                          QStringLiteral("lbl8: Abajo a la derecha: X")}));
+             (QStringList{QStringLiteral("lbl4: Centro, X"), QStringLiteral("lbl1: Arriba en el centro, O"),
+                          QStringLiteral("lbl8: Abajo a la derecha, X")}));
     QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lblX"))->text(QAccessible::Name),
              QStringLiteral("Puntos de la cruz: 0"));
 }

@@ -1,0 +1,22 @@
+// What keyboard and screen-reader users need of controls whose widget class
+// does not say it by itself.
+#pragma once
+
+#include <QAccessible>
+
+class QButtonGroup;
+class QWidget;
+
+namespace quindo {
+
+// Assistive technology knows `widget` by `role` (a board line as a separator,
+// a window as a dialog) instead of the role of its class. Call it before any
+// interface for the widget is asked for, as its creator does.
+void exposeAs(QWidget* widget, QAccessible::Role role);
+
+// The Tab key enters the options of `group` at the checked one, and leaves
+// the group from there, as option groups do in every desktop toolkit; the
+// arrow keys still move among the options and choose as they go.
+void tabEntersAtChecked(QButtonGroup* group);
+
+}  // namespace quindo
