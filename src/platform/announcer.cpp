@@ -5,47 +5,52 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <utility>
+
 namespace quindo {
 
 namespace {
 
-// The announcer as assistive technology sees it: a notification whose name is
-// the sentence.
-class AnnouncerAccessible final : public QAccessibleWidget {
+class NoticeAccessible final : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<Announcer*>(widget())->sentence();
+            return static_cast<Notice*>(widget())->sentence();
         return QAccessibleWidget::text(t);
     }
 };
 
-QAccessibleInterface* announcerAccessibleFactory(const QString&, QObject* object)
+QAccessibleInterface* noticeAccessibleFactory(const QString&, QObject* object)
 {
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+    if (auto* notice = qobject_cast<Notice*>(object))
+        return new NoticeAccessible(notice);
     return nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
+Notice::Notice(const QString& sentence, QWidget* parent) : QWidget(parent), sentence_(sentence)
 {
     // Installed once the application exists; Qt asks the factory only when
-    // assistive technology (or a test) asks for the announcer's interface.
-    static const bool factoryInstalled = (QAccessible::installFactory(announcerAccessibleFactory), true);
+    // assistive technology (or a test) asks for a notice's interface.
+    static const bool factoryInstalled = (QAccessible::installFactory(noticeAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
 
-    setObjectName(QStringLiteral("announcer"));
+    setObjectName(QStringLiteral("notice"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Hidden until the first sentence; it never paints anything.
+    // Hidden until it is said; it never paints anything.
     hide();
-    window()->installEventFilter(this);
+}
+
+Announcer::Announcer(QWidget* place) : QObject(place), place_(place)
+{
+    setObjectName(QStringLiteral("announcer"));
+    place_->window()->installEventFilter(this);
 }
 
 void Announcer::say(const QString& sentence)
@@ -64,13 +69,18 @@ void Announcer::speakLater()
 void Announcer::speakPending()
 {
     speakQueued_ = false;
-    if (pending_.isEmpty() || !window()->isActiveWindow() || QApplication::activeModalWidget())
+    if (pending_.isEmpty() || !place_->window()->isActiveWindow() || QApplication::activeModalWidget())
         return;
-    sentence_ = pending_.join(QStringLiteral(". "));
+    auto* notice = new Notice(pending_.join(QStringLiteral(". ")), place_);
     pending_.clear();
-    // Shown anew, the notification is spoken with its new name.
-    hide();
-    show();
+    // Only the newest notice shows; a screen reader behind by a few
+    // sentences still finds the older ones, as they were.
+    if (!notices_.isEmpty())
+        notices_.last()->hide();
+    if (notices_.size() == NoticesKept)
+        notices_.takeFirst()->deleteLater();
+    notices_.append(notice);
+    notice->show();
 }
 
 // The window's activation, after a message box or a visit to another window,
@@ -78,9 +88,9 @@ void Announcer::speakPending()
 // has been handled, and so after the screen reader has heard of it.
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window() && event->type() == QEvent::WindowActivate && !pending_.isEmpty())
+    if (watched == place_->window() && event->type() == QEvent::WindowActivate && !pending_.isEmpty())
         speakLater();
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace quindo

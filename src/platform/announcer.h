@@ -1,31 +1,47 @@
 // What a screen reader says when something happens in a game window: a move,
-// the machine's reply, a draw, a new score. A widget that nobody sees and that
-// takes no room, which assistive technology knows as a notification: each new
-// sentence hides it and shows it again, and a screen reader speaks a
-// notification that appears wherever the keyboard focus is.
+// the machine's reply, a draw, a new score. Each sentence is a notification
+// that nobody sees and that takes no room, shown once: a screen reader speaks
+// a notification that appears, wherever the keyboard focus is.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
 namespace quindo {
 
-class Announcer final : public QWidget {
+// One sentence, as assistive technology sees it: a notification whose name
+// is the sentence, and never changes. (A screen reader reads the name when it
+// gets to the notification's event, which may be after the next sentence, and
+// it skips an event of an object that has a newer one of the same kind
+// waiting: one widget renamed for each sentence would lose sentences.)
+class Notice final : public QWidget {
     Q_OBJECT
 public:
-    // Placed in `parent`, whose window it speaks for.
-    explicit Announcer(QWidget* parent);
+    Notice(const QString& sentence, QWidget* parent);
+    QString sentence() const { return sentence_; }
+
+private:
+    QString sentence_;
+};
+
+class Announcer final : public QObject {
+    Q_OBJECT
+public:
+    // Says its sentences in `place`, for the window of `place`.
+    explicit Announcer(QWidget* place);
 
     // Says `sentence`, once. What is said in one turn of the event loop (a
     // move and "Empate") is said together, in order, when that turn ends. A
     // window that is not the active one, or that a message box covers, keeps
     // its sentences until it is active again: a screen reader interrupts
-    // whatever it is saying when a window comes or goes, so a sentence said
-    // then would be cut off.
+    // whatever it is saying when a window goes, so a sentence said then would
+    // be cut off.
     void say(const QString& sentence);
 
-    // The last sentence said: the notification's accessible name.
-    QString sentence() const { return sentence_; }
+    // The latest sentences said, the newest last; older ones are let go.
+    const QList<Notice*>& notices() const { return notices_; }
+    static constexpr int NoticesKept = 8;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,8 +50,9 @@ private:
     void speakLater();
     void speakPending();
 
+    QWidget* place_;
     QStringList pending_;
-    QString sentence_;
+    QList<Notice*> notices_;
     bool speakQueued_ = false;
 };
 

@@ -1,7 +1,11 @@
-// The platform layer: the real message boxes, cell labels and design units.
+// The platform layer: the real message boxes, cell labels, announcer and
+// design units.
+#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/cell_label.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
+#include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "platform/message_boxes.h"
@@ -9,6 +13,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -84,6 +89,11 @@ private slots:
     void messageBox();
     void boxesFollowTheApplicationStyle();
     void cellLabelReportsItsIndex();
+    void announcerIsANotification();
+    void announcerSaysEachTurnOnce();
+    void announcerWaitsForItsWindow_data();
+    void announcerWaitsForItsWindow();
+    void widgetsExposedWithTheirRole();
     void qtSpeaksSpanish();
     void twips_data();
     void twips();
@@ -202,6 +212,112 @@ void tst_Platform::cellLabelReportsItsIndex()
     QTest::mouseClick(&cell, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 7);
+}
+
+void tst_Platform::announcerIsANotification()
+{
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+    announcer->say(QStringLiteral("Cruz en el centro"));
+    QVERIFY(announcer->notices().isEmpty());
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Cruz en el centro")});
+
+    QCOMPARE(announcer->notices().size(), 1);
+    Notice* notice = announcer->notices().first();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
+    // A sighted player never sees it: no room, no focus, no mouse.
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // The next sentence is a notice of its own: the first one keeps its name
+    // for a screen reader that gets to it late.
+    announcer->say(QStringLiteral("La máquina juega arriba a la izquierda"));
+    QTRY_COMPARE(heard.heard().size(), 2);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
+    QVERIFY(notice->isHidden());
+    QCOMPARE(announcer->notices().size(), 2);
+    QVERIFY(announcer->notices().last()->isVisible());
+
+    // The oldest notices are let go, a few sentences on.
+    for (int i = 0; i < Announcer::NoticesKept; ++i) {
+        announcer->say(QStringLiteral("Ocupada"));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(announcer->notices().size(), Announcer::NoticesKept);
+    QTRY_COMPARE(w.window->findChildren<Notice*>().size(), Announcer::NoticesKept);
+}
+
+// Sentences of one turn of the event loop are one notification, in order;
+// each later turn shows it anew, even with the same sentence.
+void tst_Platform::announcerSaysEachTurnOnce()
+{
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+    announcer->say(QStringLiteral("Círculo en el centro"));
+    announcer->say(QStringLiteral("Empate"));
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Círculo en el centro. Empate")});
+    announcer->say(QStringLiteral("Ocupada"));
+    QTRY_COMPARE(heard.heard().size(), 2);
+    announcer->say(QStringLiteral("Ocupada"));
+    QTRY_COMPARE(heard.heard().size(), 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(heard.heard(), (QStringList{QStringLiteral("Círculo en el centro. Empate"), QStringLiteral("Ocupada"),
+                                         QStringLiteral("Ocupada")}));
+}
+
+void tst_Platform::announcerWaitsForItsWindow_data()
+{
+    QTest::addColumn<bool>("modalBox");
+    QTest::newRow("another window active") << false;
+    QTest::newRow("a message box over it") << true;
+}
+
+// A screen reader interrupts itself when a window comes or goes: what is said
+// while the window is not the active one waits for it to be active again, and
+// is said then, once.
+void tst_Platform::announcerWaitsForItsWindow()
+{
+    QFETCH(bool, modalBox);
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+
+    QDialog other;
+    if (modalBox)
+        other.setWindowModality(Qt::ApplicationModal);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    announcer->say(QStringLiteral("La máquina juega en el centro"));
+    announcer->say(QStringLiteral("Cruz 1, círculo 0"));
+    QTest::qWait(50);
+    QVERIFY(!w.window->isActiveWindow());
+    QCOMPARE(heard.heard(), QStringList());
+
+    other.hide();
+    w.window->activateWindow();
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("La máquina juega en el centro. Cruz 1, círculo 0")});
+    QTest::qWait(50);
+    QCOMPARE(heard.heard().size(), 1);
+}
+
+void tst_Platform::widgetsExposedWithTheirRole()
+{
+    QWidget window;
+    auto* line = new QFrame(&window);
+    auto* plain = new QFrame(&window);
+    exposeAs(line, QAccessible::Separator);
+    exposeAs(&window, QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
+    // Other widgets keep the role of their class.
+    QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Border);
 }
 
 void tst_Platform::qtSpeaksSpanish()

@@ -9,6 +9,7 @@
 #include "support/scripted_random.h"
 #include "support/texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,7 @@ private slots:
     void mainMenuButtons_data();
     void mainMenuButtons();
     void mainMenuFocusAndOrder();
+    void mainMenuIsReadAsADialog();
     void salirAndCloseEndIt_data();
     void salirAndCloseEndIt();
     void backToMainMenu_data();
@@ -194,6 +196,23 @@ void tst_Shell::mainMenuFocusAndOrder()
     QVERIFY(shell->vsMaquina());
     QVERIFY(!shell->unoVsUno());
     QVERIFY(!shell->mainMenu());
+}
+
+// A screen reader reads a dialog's title and its text before the focused
+// button: the menu is one, with its prompt as its text.
+void tst_Shell::mainMenuIsReadAsADialog()
+{
+    frmMain* menu = shell->openMain();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Quindo Vendrake"));
+    QStringList texts;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == QAccessible::StaticText)
+            texts.append(child->text(QAccessible::Name));
+    }
+    QCOMPARE(texts, QStringList{QStringLiteral("Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:")});
 }
 
 void tst_Shell::salirAndCloseEndIt_data()

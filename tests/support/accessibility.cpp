@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -20,9 +21,10 @@ void setPlatformActive(bool active)
     accessibility->setActive(active);
 }
 
-}  // namespace
+QList<AccessibleEvents*> recorders;
+QAccessible::UpdateHandler previousHandler = nullptr;
 
-AccessibleNameChanges* AccessibleNameChanges::current_ = nullptr;
+}  // namespace
 
 QAccessibleInterface* accessibleOf(const QWidget* window, const QString& name)
 {
@@ -30,18 +32,28 @@ QAccessibleInterface* accessibleOf(const QWidget* window, const QString& name)
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
-AccessibleNameChanges::AccessibleNameChanges()
+AccessibleEvents::AccessibleEvents()
 {
-    current_ = this;
-    previous_ = QAccessible::installUpdateHandler(&AccessibleNameChanges::record);
-    setPlatformActive(true);
+    if (recorders.isEmpty()) {
+        previousHandler = QAccessible::installUpdateHandler(&AccessibleEvents::dispatch);
+        setPlatformActive(true);
+    }
+    recorders.append(this);
 }
 
-AccessibleNameChanges::~AccessibleNameChanges()
+AccessibleEvents::~AccessibleEvents()
 {
-    setPlatformActive(false);
-    QAccessible::installUpdateHandler(previous_);
-    current_ = nullptr;
+    recorders.removeOne(this);
+    if (recorders.isEmpty()) {
+        setPlatformActive(false);
+        QAccessible::installUpdateHandler(previousHandler);
+    }
+}
+
+void AccessibleEvents::dispatch(QAccessibleEvent* event)
+{
+    for (AccessibleEvents* recorder : recorders)
+        recorder->record(event);
 }
 
 QStringList AccessibleNameChanges::heard(const QString& name) const
@@ -56,13 +68,24 @@ QStringList AccessibleNameChanges::heard(const QString& name) const
 
 void AccessibleNameChanges::record(QAccessibleEvent* event)
 {
-    if (!current_ || event->type() != QAccessible::NameChanged)
+    if (event->type() != QAccessible::NameChanged)
         return;
     QAccessibleInterface* iface = event->accessibleInterface();
     QObject* object = event->object();
     if (!iface || !object)
         return;
-    current_->heard_.append(object->objectName() + QStringLiteral(": ") + iface->text(QAccessible::Name));
+    heard_.append(object->objectName() + QStringLiteral(": ") + iface->text(QAccessible::Name));
+}
+
+void Notifications::record(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || iface->role() != QAccessible::Notification)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    heard_.append(name.isEmpty() ? QStringLiteral("(a notification without a name)") : name);
 }
 
 }  // namespace quindo::test

@@ -11,23 +11,47 @@ namespace quindo::test {
 // The accessible interface of the widget named `name` in `window`.
 QAccessibleInterface* accessibleOf(const QWidget* window, const QString& name);
 
-// While it lives, Qt's accessibility is active as under a screen reader, and
-// every name change it announces is recorded as "object: new name".
-class AccessibleNameChanges {
+// While one lives, Qt's accessibility is active as under a screen reader, and
+// each recorder sees every accessibility event Qt sends. Recorders may live
+// side by side.
+class AccessibleEvents {
 public:
-    AccessibleNameChanges();
-    ~AccessibleNameChanges();
-    AccessibleNameChanges(const AccessibleNameChanges&) = delete;
-    AccessibleNameChanges& operator=(const AccessibleNameChanges&) = delete;
+    AccessibleEvents();
+    virtual ~AccessibleEvents();
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
 
+protected:
+    virtual void record(QAccessibleEvent* event) = 0;
+
+private:
+    static void dispatch(QAccessibleEvent* event);
+};
+
+// Every name change Qt announces, recorded as "object: new name".
+class AccessibleNameChanges final : public AccessibleEvents {
+public:
     // The changes heard so far, for objects whose whole name matches `name`.
     QStringList heard(const QString& name = QStringLiteral(".*")) const;
     void clear() { heard_.clear(); }
 
 private:
-    static void record(QAccessibleEvent* event);
-    static AccessibleNameChanges* current_;
-    QAccessible::UpdateHandler previous_ = nullptr;
+    void record(QAccessibleEvent* event) override;
+    QStringList heard_;
+};
+
+// What a screen reader speaks of its own accord: each notification that
+// appears (an object of the role Notification shown), with its name then, one
+// entry for each showing. A notification shown without a name is kept as
+// "(a notification without a name)".
+class Notifications final : public AccessibleEvents {
+public:
+    // What the notifications said so far, in order.
+    QStringList heard() const { return heard_; }
+    void clear() { heard_.clear(); }
+
+private:
+    void record(QAccessibleEvent* event) override;
     QStringList heard_;
 };
 

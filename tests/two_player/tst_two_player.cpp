@@ -66,6 +66,10 @@ private slots:
     void focusFrameOnlyWithTheFocus();
     void cellsAreHeard();
     void scoresAreHeard();
+    void gameIsHeard_data();
+    void gameIsHeard();
+    void boardTooltipIsHeardOnce();
+    void linesAreSeparators();
 
 private:
     UnoVsUnoState state;
@@ -443,6 +447,96 @@ void tst_TwoPlayer::scoresAreHeard()
     QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
     // What a sighted player reads is unchanged.
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+}
+
+void tst_TwoPlayer::gameIsHeard_data()
+{
+    // Cells clicked (0 to 8), "B" Borrar, "N" a new game (F2); each step is a
+    // turn of the event loop of its own, as a player's input is.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList crossWins{"Cruz arriba a la izquierda", "Círculo en medio a la izquierda",
+                                "Cruz arriba en el centro", "Círculo en el centro",
+                                "Cruz arriba a la derecha. Cruz 1, círculo 0"};
+    QTest::newRow("each mark, by whom and where") << "40"
+                                                  << QStringList{"Cruz en el centro", "Círculo arriba a la izquierda"};
+    QTest::newRow("a taken cell") << "44" << QStringList{"Cruz en el centro", "Ocupada"};
+    QTest::newRow("a win, then the new score") << "03142" << crossWins;
+    QTest::newRow("the game over: the restart message alone") << "031428" << crossWins;
+    QTest::newRow("Borrar") << "03142B" << crossWins + QStringList{"Cruz 0, círculo 0"};
+    QTest::newRow("a new game") << "4N0" << QStringList{"Cruz en el centro", "Nueva partida",
+                                                        "Círculo arriba a la izquierda"};
+    QTest::newRow("a draw") << "012435768"
+                            << QStringList{"Cruz arriba a la izquierda", "Círculo arriba en el centro",
+                                           "Cruz arriba a la derecha", "Círculo en el centro",
+                                           "Cruz en medio a la izquierda", "Círculo en medio a la derecha",
+                                           "Cruz abajo en el centro", "Círculo abajo a la izquierda",
+                                           "Cruz abajo a la derecha. Empate"};
+    QTest::newRow("a win on the last cell is no draw")
+        << "012435786"
+        << QStringList{"Cruz arriba a la izquierda", "Círculo arriba en el centro", "Cruz arriba a la derecha",
+                       "Círculo en el centro", "Cruz en medio a la izquierda", "Círculo en medio a la derecha",
+                       "Cruz abajo en el centro", "Círculo abajo a la derecha",
+                       "Cruz abajo a la izquierda. Cruz 1, círculo 0"};
+}
+
+// What a screen reader says of its own accord as the game goes on: one
+// notification for each turn, each said once.
+void tst_TwoPlayer::gameIsHeard()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, heard);
+    quindo::test::Notifications notifications;
+    Opening w(state, *boxes);
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('B'))
+            quindo::test::clickButton(w.window.data(), "cmdBorrar");
+        else if (step == QLatin1Char('N'))
+            w.newGame();
+        else
+            w.click(step.digitValue());
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(notifications.heard(), heard);
+    QCoreApplication::processEvents();
+    QCOMPARE(notifications.heard(), heard);
+}
+
+// The board's tooltip is read with the first cell that has the focus in a
+// showing of the window, and not again at each step; the mouse keeps it.
+void tst_TwoPlayer::boardTooltipIsHeardOnce()
+{
+    const QString tip = QString::fromUtf8("Al ubicar el primer jugador, el símbolo cambiará automáticamente.");
+    const auto descriptionOf = [](const Opening& w, int cell) {
+        return quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl%1").arg(cell))
+            ->text(QAccessible::Description);
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        Opening w(state, *boxes);
+        QCOMPARE(quindo::test::focusName(w.window.data()), QStringLiteral("lbl4"));
+        QCOMPARE(descriptionOf(w, 4), tip);
+        w.keys(QStringLiteral("Right"));
+        QCOMPARE(quindo::test::focusName(w.window.data()), QStringLiteral("lbl5"));
+        QCOMPARE(descriptionOf(w, 5), QString());
+        w.keys(QStringLiteral("Tab,Shift+Tab,Left"));
+        QCOMPARE(quindo::test::focusName(w.window.data()), QStringLiteral("lbl4"));
+        for (int cell = 0; cell < 9; ++cell) {
+            QCOMPARE(descriptionOf(w, cell), QString());
+            QCOMPARE(w.cell(cell)->toolTip(), tip);
+        }
+    }
+}
+
+// The lines only draw: a screen reader knows them as separators, not as
+// frames without a name.
+void tst_TwoPlayer::linesAreSeparators()
+{
+    Opening w(state, *boxes);
+    for (int n = 1; n <= 6; ++n) {
+        QAccessibleInterface* line = quindo::test::accessibleOf(w.window.data(), QStringLiteral("Line%1").arg(n));
+        QVERIFY(line);
+        QCOMPARE(line->role(), QAccessible::Separator);
+    }
 }
 
 QTEST_MAIN(tst_TwoPlayer)

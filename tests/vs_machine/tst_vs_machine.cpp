@@ -11,6 +11,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -121,6 +122,10 @@ private slots:
     void keyActsAsAClick_data();
     void keyActsAsAClick();
     void machineMoveIsHeard();
+    void gameIsHeard_data();
+    void gameIsHeard();
+    void winningMoveWaitsForTheWinMessage();
+    void tabEntersTheLevelsAtTheChosenOne();
 
 private:
     std::unique_ptr<Services> s;
@@ -861,6 +866,150 @@ void tst_VsMachine::machineMoveIsHeard()
                           QStringLiteral("lbl8: Abajo a la derecha, X")}));
     QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lblX"))->text(QAccessible::Name),
              QStringLiteral("Puntos de la cruz: 0"));
+}
+
+void tst_VsMachine::gameIsHeard_data()
+{
+    // The level (1 to 4), the cells the machine's random draws name, and the
+    // steps: "T" the machine's turn, cells clicked (0 to 8), "C" Check1, "N"
+    // a new game (F2), "R" cmdReiniciar, "B" Borrar. Each step is a turn of
+    // the event loop of its own, as input and the timer are.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList machineWins{"La máquina juega arriba a la izquierda", "Círculo en medio a la izquierda",
+                                  "La máquina juega arriba en el centro", "Círculo abajo a la izquierda",
+                                  "La máquina juega arriba a la derecha. Cruz 1, círculo 0"};
+    QTest::newRow("the machine's opening move") << 2 << QList<int>{4} << "T"
+                                                << QStringList{"La máquina juega en el centro"};
+    QTest::newRow("the player's move, then the machine's reply")
+        << 2 << QList<int>{4, 8} << "T1T"
+        << QStringList{"La máquina juega en el centro", "Círculo arriba en el centro",
+                       "La máquina juega abajo a la derecha"};
+    QTest::newRow("a taken cell") << 2 << QList<int>{4} << "T4"
+                                  << QStringList{"La máquina juega en el centro", "Ocupada"};
+    QTest::newRow("the machine's win, then the score") << 3 << QList<int>{0, 1} << "T3T6T" << machineWins;
+    QTest::newRow("the player's win, then the score")
+        << 1 << QList<int>{4, 8, 6} << "T0T1T2"
+        << QStringList{"La máquina juega en el centro", "Círculo arriba a la izquierda",
+                       "La máquina juega abajo a la derecha", "Círculo arriba en el centro",
+                       "La máquina juega abajo a la izquierda", "Círculo arriba a la derecha. Cruz 0, círculo 1"};
+    QTest::newRow("Borrar") << 3 << QList<int>{0, 1} << "T3T6TB" << machineWins + QStringList{"Cruz 0, círculo 0"};
+    QTest::newRow("the game over: the restart message alone") << 3 << QList<int>{0, 1} << "T3T6T7" << machineWins;
+    QTest::newRow("a new game, by F2 and by its button")
+        << 2 << QList<int>{4, 0, 8} << "TNTRT"
+        << QStringList{"La máquina juega en el centro", "Nueva partida", "La máquina juega arriba a la izquierda",
+                       "Nueva partida", "La máquina juega abajo a la derecha"};
+    QTest::newRow("the machine fills the board: a draw")
+        << 1 << QList<int>{0, 2, 7, 3, 8} << "T4T1T5T6T"
+        << QStringList{"La máquina juega arriba a la izquierda", "Círculo en el centro",
+                       "La máquina juega arriba a la derecha", "Círculo arriba en el centro",
+                       "La máquina juega abajo en el centro", "Círculo en medio a la derecha",
+                       "La máquina juega en medio a la izquierda", "Círculo abajo a la izquierda",
+                       "La máquina juega abajo a la derecha. Empate"};
+    QTest::newRow("the player fills the board: a draw")
+        << 1 << QList<int>{4, 4, 1, 3, 8} << "TCN0T2T7T5T6"
+        << QStringList{"La máquina juega en el centro", "Nueva partida", "Círculo arriba a la izquierda",
+                       "La máquina juega en el centro", "Círculo arriba a la derecha",
+                       "La máquina juega arriba en el centro", "Círculo abajo en el centro",
+                       "La máquina juega en medio a la izquierda", "Círculo en medio a la derecha",
+                       "La máquina juega abajo a la derecha", "Círculo abajo a la izquierda. Empate"};
+}
+
+// What a screen reader says of its own accord as the game goes on: one
+// notification for each turn, each said once.
+void tst_VsMachine::gameIsHeard()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, heard);
+    quindo::test::Notifications notifications;
+    s->script(ScriptedRandom::drawingAll(draws));
+    Showing w(*s);
+    w.choose(level);
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'T': w.turn(); break;
+        case 'C': QTest::mouseClick(w.check(), Qt::LeftButton); break;
+        case 'N': w.newGame(); break;
+        case 'R': quindo::test::clickButton(w.window.data(), "cmdReiniciar"); break;
+        case 'B': quindo::test::clickButton(w.window.data(), "cmdBorrar"); break;
+        default: w.click(step.digitValue());
+        }
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(notifications.heard(), heard);
+    QCoreApplication::processEvents();
+    QCOMPARE(notifications.heard(), heard);
+}
+
+// The machine's winning move opens the win message at once. A screen reader
+// reads the message; the move and the new score come after it, once the
+// window is active again, so that the closing box cuts off neither.
+void tst_VsMachine::winningMoveWaitsForTheWinMessage()
+{
+    quindo::test::Notifications notifications;
+    s->script(ScriptedRandom::drawingAll({0, 1}));
+    Showing w(*s);
+    w.choose(3);
+    for (const int cell : {3, 6}) {
+        w.turn();
+        QCoreApplication::processEvents();
+        w.click(cell);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(notifications.heard().size(), 4);
+    QStringList heardWhileOpen{QStringLiteral("(not shown)")};
+    s->boxes.whileOpen = [&](const quindo::test::ShownBox&) {
+        // The real box: application-modal, over the window.
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::qWait(50);
+        heardWhileOpen = notifications.heard().mid(4);
+    };
+    w.turn();
+    QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
+    QCOMPARE(heardWhileOpen, QStringList());
+    w.window->activateWindow();
+    QTRY_COMPARE(notifications.heard().mid(4),
+                 QStringList{QStringLiteral("La máquina juega arriba a la derecha. Cruz 1, círculo 0")});
+}
+
+// Tab enters the level options at the chosen one, from either side; the
+// arrows move and choose as before, and the option they choose is the next
+// entry.
+void tst_VsMachine::tabEntersTheLevelsAtTheChosenOne()
+{
+    Showing w(*s);
+    const auto focus = [&] { return quindo::test::focusName(w.window.data()); };
+    w.child<QPushButton>(QStringLiteral("cmdReiniciar"))->setFocus();
+    w.keys(QStringLiteral("Tab"));
+    QCOMPARE(focus(), QStringLiteral("Option2"));
+    w.keys(QStringLiteral("Down"));
+    QCOMPARE(focus(), QStringLiteral("Option3"));
+    QVERIFY(w.option(3)->isChecked());
+    w.keys(QStringLiteral("Tab"));
+    QCOMPARE(focus(), QStringLiteral("Check1"));
+    w.keys(QStringLiteral("Shift+Tab"));
+    QCOMPARE(focus(), QStringLiteral("Option3"));
+    w.keys(QStringLiteral("Up,Up,Shift+Tab"));
+    QVERIFY(w.option(1)->isChecked());
+    QCOMPARE(focus(), QStringLiteral("cmdReiniciar"));
+    w.keys(QStringLiteral("Tab"));
+    QCOMPARE(focus(), QStringLiteral("Option1"));
+    // A level chosen with the mouse is where Tab enters next.
+    w.choose(4);
+    w.check()->setFocus();
+    w.keys(QStringLiteral("Shift+Tab"));
+    QCOMPARE(focus(), QStringLiteral("Option4"));
+    // The mouse still focuses every option.
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(w.option(n)->focusPolicy() & Qt::ClickFocus);
 }
 
 QTEST_MAIN(tst_VsMachine)

@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# A blind player's game against the machine, under the real screen reader:
+# Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop (its
+# own X server, window manager, D-Bus session, home and runtime folders, all
+# inside WORK). The player uses keys alone and waits for what Orca says, as a
+# blind player does; the test asserts Orca's own words (the SPEECH OUTPUT
+# lines of its debug log) and that each sentence of the game was spoken to its
+# end, not cut off by the next one.
+#
+#   run_orca.sh QUINDO WORK
+#
+# The voice is a stand-in (speak.sh) that takes a moment to say each piece of
+# text, so that a sentence interrupted by another shows up as cut off. A
+# machine that cannot start Orca fails the test with the reason.
+set -euo pipefail
+binary=$(realpath "$1")
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+step() { echo "orca e2e: $*"; }
+fail() {
+    echo "orca e2e: FAILED: $*" >&2
+    if [[ -s "${said:-}" ]]; then
+        echo "orca e2e: what Orca said:" >&2
+        sed 's/^/    /' "$said" >&2
+    fi
+    exit 1
+}
+
+for tool in orca speech-dispatcher dbus-daemon openbox script Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps --test installs it)"
+done
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed (scripts/install-deps --test)"
+[[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || fail "Speech Dispatcher's generic module is missing"
+
+# Everything the desktop writes stays in WORK, made anew for each run.
+rm -rf "$work"
+mkdir -p "$work"/{home,config,data,cache,state,run,tmp}
+chmod 700 "$work/run"
+work=$(realpath "$work")
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
+       XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+unset XDG_SESSION_TYPE WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
+# Orca is a Python program of the system's: the system's own interpreter.
+export PATH=/usr/bin:/bin:$PATH
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The settings nobody changed, kept in memory: no dconf files.
+export GSETTINGS_BACKEND=memory
+# The program under test is built with the sanitizers; Qt and GLib keep
+# one-time allocations to the end.
+export ASAN_OPTIONS=detect_leaks=0
+
+log=$work/orca.log        # Orca's debug output
+said=$work/said.txt       # its SPEECH OUTPUT lines, one text each
+spoken=$work/spoken.txt   # what the voice received: start TEXT / end
+
+source "$here/../../scripts/x-session"
+pids=()                   # what this test started, newest last
+orca_pid=""
+cleanup() {
+    local status=$?
+    trap - EXIT
+    [[ -n "$orca_pid" ]] && kill "$orca_pid" 2>/dev/null || true
+    # The session bus's activated services (the accessibility bus and its
+    # registry) run under it; they go first, then what was started here,
+    # newest first.
+    local descendants=()
+    if [[ -n "${bus_pid:-}" ]]; then
+        mapfile -t descendants < <(descendants_of "$bus_pid")
+    fi
+    for (( i=${#descendants[@]}-1; i>=0; i-- )); do kill "${descendants[i]}" 2>/dev/null || true; done
+    for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null || true; done
+    for pid in "${descendants[@]}" "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null || true
+    done
+    x_session_stop
+    exit $status
+}
+trap cleanup EXIT
+
+# The processes under PID, children before their own children.
+descendants_of() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        echo "$child"
+        descendants_of "$child"
+    done
+}
+
+# Waits up to $2 seconds (60 unless given) for the command $1 to succeed.
+wait_for() {
+    local deadline=$((SECONDS + ${2:-60}))
+    until eval "$1"; do
+        (( SECONDS < deadline )) || return 1
+        sleep 0.1
+    done
+}
+
+step "a private X server and window manager"
+x_session_start || fail "no X server"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 30 \
+    || fail "the window manager did not start: $(cat "$work/openbox.log")"
+
+step "a private D-Bus session"
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/run/bus" --print-address=3 \
+    3>"$work/bus-address.txt" 2>"$work/dbus.log" &
+bus_pid=$!
+pids+=($bus_pid)
+wait_for '[[ -s "$work/bus-address.txt" ]]' 30 || fail "the D-Bus session did not start: $(cat "$work/dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address.txt")
+
+step "Speech Dispatcher with the stand-in voice"
+export QUINDO_SPOKEN=$spoken QUINDO_SPEAK_TIME=0.5 QUINDO_SPEAK_WAIT=$work/speak-wait
+mkfifo "$QUINDO_SPEAK_WAIT"
+: >"$spoken"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+DisableAutoSpawn
+LogLevel 3
+LogDir "$work/cache"
+AudioOutputMethod "libao"
+AddModule "standin" "sd_generic" "standin.conf"
+DefaultModule "standin"
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/standin.conf" <<EOF
+GenericExecuteSynth "exec $here/speak.sh \'\$DATA\'"
+GenericDefaultCharset "utf-8"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "es" "es" "utf-8"
+AddVoice "en" "MALE1" "standin"
+AddVoice "es" "MALE1" "standin"
+EOF
+# No sound card here: libao's null driver takes whatever the server plays.
+echo "default_driver=null" >"$HOME/.libao"
+speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path default \
+    >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_for '[[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]]' 30 \
+    || fail "Speech Dispatcher did not start: $(cat "$work/speechd.out")"
+
+step "Orca"
+# Orca writes its debug file through a buffer that it flushes only when full;
+# on a terminal it writes each line at once.
+script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --replace --debug-file=/dev/tty" "$log" \
+    </dev/null >/dev/null 2>&1 &
+pids+=($!)
+wait_for '[[ -s "$work/orca.pid" ]]' 30 || fail "Orca did not start"
+orca_pid=$(cat "$work/orca.pid")
+
+# Orca's SPEECH OUTPUT lines, as texts: "SPEECH OUTPUT: 'Centro, X push button.'{...}".
+speech() {
+    sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)' ?\{.*$/\1/p" "$log" 2>/dev/null
+}
+# The pieces of text the voice said to the end.
+completed() {
+    awk '/^start /{text=substr($0, 7); next} /^end$/{if (text != "") print text; text=""}' "$spoken" \
+        | sed -E 's/^ +//; s/ +$//'
+}
+
+# The line number of the first line after line $2 of list $1 that is $3, if
+# any: "speech" and "completed" are the lists.
+line_of() {
+    "$1" | awk -v after="$2" -v text="$3" 'NR > after && $0 == text { print NR; exit }'
+}
+
+said_so_far=0
+completed_so_far=0
+# Waits for Orca to say $1 (a whole text, after what it was last heard to
+# say), and for the voice to say it to the end.
+expect() {
+    local text=$1 line=""
+    if ! wait_for 'line=$(line_of speech $said_so_far "$text"); [[ -n "$line" ]]' 60; then
+        speech >"$said"
+        fail "Orca did not say \"$text\""
+    fi
+    said_so_far=$line
+    # The voice gets a sentence in pieces: ". " ends each.
+    local piece
+    while IFS= read -r piece; do
+        if ! wait_for 'line=$(line_of completed $completed_so_far "$piece"); [[ -n "$line" ]]' 30; then
+            speech >"$said"
+            fail "\"$piece\" was cut off before its end"
+        fi
+        completed_so_far=$line
+    done < <(sed -E 's/([.!?]) /\1\n/g' <<<"$text")
+}
+
+wait_for 'speech | grep -qxF "Screen reader on."' 60 \
+    || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
+
+# The keys go where the focus is, as a player's keyboard sends them.
+keys() { xdotool key --delay 80 "$@"; }
+
+step "the game, and the main menu read with its prompt"
+"$binary" >"$work/quindo.log" 2>&1 &
+pids+=($!)
+expect "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
+expect "Uno contra uno push button."
+keys Tab
+expect "Vs la máquina push button."
+keys Return
+expect "Quindo VS Máquina frame."
+# The machine opens at the chosen level, "Dificultad media", somewhere.
+opening_move() { speech | tail -n +$((said_so_far + 1)) | grep -m1 -E "^notification La máquina juega [a-z ]+\.$"; }
+wait_for 'opening=$(opening_move); [[ -n "$opening" ]]' 60 \
+    || { speech >"$said"; fail "the machine's opening move was not said"; }
+expect "$opening"
+
+step "the window as a screen reader sees it: no frames without a name"
+/usr/bin/python3 "$here/accessible_tree.py" Quindo "Quindo VS Máquina" >"$work/tree.txt" \
+    || fail "the window's accessible tree could not be read"
+grep -q '^frame | Quindo VS Máquina$' "$work/tree.txt" || fail "the window is not a frame: $(head -3 "$work/tree.txt")"
+[[ $(grep -c '^ *separator | $' "$work/tree.txt") -eq 6 ]] || fail "not six lines as separators: $(cat "$work/tree.txt")"
+if grep -E '^ +(frame|panel) \| $' "$work/tree.txt" >&2; then fail "frames without a name"; fi
+grep -qE '^ *push button \| Centro, (vacía|X)$' "$work/tree.txt" || fail "no centre cell: $(cat "$work/tree.txt")"
+
+step "Tab enters the levels at the chosen one; the arrows choose the maximum"
+keys Tab Tab Tab
+expect "Dificultad media."
+keys Down
+expect "Dificultad alta."
+keys Down
+expect "Dificultad máxima."
+
+step "a new game, lost to the machine's prepared replies"
+keys F2
+expect "notification Nueva partida."
+expect "notification La máquina juega en el centro."
+keys 2
+expect "notification Círculo arriba en el centro."
+expect "notification La máquina juega en medio a la izquierda."
+keys 5
+expect "notification Ocupada."
+keys 9
+expect "notification Círculo abajo a la derecha."
+# The machine completes its row: the win message, then, once it is answered,
+# the machine's last move and the new score.
+expect "alert Quindo."
+expect "La cruz gana!!!"
+expect "Aceptar push button."
+keys Return
+expect "notification La máquina juega en medio a la derecha. Cruz 1, círculo 0."
+
+step "a new game, drawn"
+keys F2
+expect "notification Nueva partida."
+expect "notification La máquina juega en el centro."
+keys 1
+expect "notification Círculo arriba a la izquierda."
+expect "notification La máquina juega abajo a la derecha."
+keys 3
+expect "notification Círculo arriba a la derecha."
+expect "notification La máquina juega arriba en el centro."
+keys 8
+expect "notification Círculo abajo en el centro."
+expect "notification La máquina juega abajo a la izquierda."
+keys 4
+expect "notification Círculo en medio a la izquierda."
+expect "notification La máquina juega en medio a la derecha. Empate."
+
+# Each sentence once: the game's whole story, in order.
+speech >"$said"
+grep '^notification ' "$said" >"$work/notifications.txt"
+cat >"$work/expected.txt" <<EOF
+$opening
+notification Nueva partida.
+notification La máquina juega en el centro.
+notification Círculo arriba en el centro.
+notification La máquina juega en medio a la izquierda.
+notification Ocupada.
+notification Círculo abajo a la derecha.
+notification La máquina juega en medio a la derecha. Cruz 1, círculo 0.
+notification Nueva partida.
+notification La máquina juega en el centro.
+notification Círculo arriba a la izquierda.
+notification La máquina juega abajo a la derecha.
+notification Círculo arriba a la derecha.
+notification La máquina juega arriba en el centro.
+notification Círculo abajo en el centro.
+notification La máquina juega abajo a la izquierda.
+notification Círculo en medio a la izquierda.
+notification La máquina juega en medio a la derecha. Empate.
+EOF
+diff -u "$work/expected.txt" "$work/notifications.txt" >&2 || fail "the sentences were not each said once, in order"
+# No cell name is read with a colon.
+if grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' "$said" >&2; then fail "a cell name with a colon"; fi
+
+step "Orca said:"
+sed 's/^/    /' "$said"
+step "passed"
