@@ -168,15 +168,19 @@ line_of() {
 
 said_so_far=0
 completed_so_far=0
-# Waits for Orca to say $1 (a whole text, after what it was last heard to
-# say), and for the voice to say it to the end.
-expect() {
+# Waits for Orca to say $1 (a whole text, after what it was last heard to say).
+expect_said() {
     local text=$1 line=""
     if ! wait_for 'line=$(line_of speech $said_so_far "$text"); [[ -n "$line" ]]' 60; then
         speech >"$said"
         fail "Orca did not say \"$text\""
     fi
     said_so_far=$line
+}
+# The same, and waits for the voice to say it to the end.
+expect() {
+    local text=$1 line=""
+    expect_said "$text"
     # The voice gets a sentence in pieces: ". " ends each.
     local piece
     while IFS= read -r piece; do
@@ -193,16 +197,26 @@ wait_for 'speech | grep -qxF "Screen reader on."' 60 \
 
 # The keys go where the focus is, as a player's keyboard sends them.
 keys() { xdotool key --delay 80 "$@"; }
+# Waits until the window titled $1 has the focus. A window that opens may
+# lose it and get it back at once while the window manager settles, and a key
+# typed then would be lost; a player types once he has heard the window.
+focused_on() {
+    local title=$1
+    wait_for '[[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "$title" ]]' 30 \
+        || { speech >"$said"; fail "the window \"$title\" does not get the focus"; }
+}
 
 step "the game, and the main menu read with its prompt"
 "$binary" >"$work/quindo.log" 2>&1 &
 pids+=($!)
-expect "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
-expect "Uno contra uno push button."
+expect_said "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
+expect_said "Uno contra uno push button."
+focused_on "Quindo Vendrake"
 keys Tab
-expect "Vs la máquina push button."
+expect_said "Vs la máquina push button."
 keys Return
-expect "Quindo VS Máquina frame."
+expect_said "Quindo VS Máquina frame."
+focused_on "Quindo VS Máquina"
 # The machine opens at the chosen level, "Dificultad media", somewhere.
 opening_move() { speech | tail -n +$((said_so_far + 1)) | grep -m1 -E "^notification La máquina juega [a-z ]+\.$"; }
 wait_for 'opening=$(opening_move); [[ -n "$opening" ]]' 60 \
@@ -219,11 +233,11 @@ grep -qE '^ *push button \| Centro, (vacía|X)$' "$work/tree.txt" || fail "no ce
 
 step "Tab enters the levels at the chosen one; the arrows choose the maximum"
 keys Tab Tab Tab
-expect "Dificultad media."
+expect_said "Dificultad media."
 keys Down
-expect "Dificultad alta."
+expect_said "Dificultad alta."
 keys Down
-expect "Dificultad máxima."
+expect_said "Dificultad máxima."
 
 step "a new game, lost to the machine's prepared replies"
 keys F2
@@ -238,9 +252,10 @@ keys 9
 expect "notification Círculo abajo a la derecha."
 # The machine completes its row: the win message, then, once it is answered,
 # the machine's last move and the new score.
-expect "alert Quindo."
-expect "La cruz gana!!!"
-expect "Aceptar push button."
+expect_said "alert Quindo."
+expect_said "La cruz gana!!!"
+expect_said "Aceptar push button."
+focused_on "Quindo"
 keys Return
 expect "notification La máquina juega en medio a la derecha. Cruz 1, círculo 0."
 
@@ -260,6 +275,33 @@ expect "notification La máquina juega abajo a la izquierda."
 keys 4
 expect "notification Círculo en medio a la izquierda."
 expect "notification La máquina juega en medio a la derecha. Empate."
+
+step "back to the main menu, and the two-player board: its hint read once"
+keys F8
+expect_said "¿Confirma salir de este modo?"
+expect_said "Aceptar push button."
+focused_on "Quindo"
+keys Return
+expect_said "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
+expect_said "Uno contra uno push button."
+focused_on "Quindo Vendrake"
+keys Return
+expect_said "Quindo!!! frame."
+expect_said "Centro, vacía push button."
+hint="Al ubicar el primer jugador, el símbolo cambiará automáticamente."
+expect_said "$hint"
+two_players=$said_so_far
+focused_on "Quindo!!!"
+keys Right
+expect_said "En medio a la derecha, vacía push button."
+keys space
+expect "notification Cruz en medio a la derecha."
+keys Left
+expect_said "Centro, vacía push button."
+keys Down
+expect_said "Abajo en el centro, vacía push button."
+[[ $(speech | tail -n +"$two_players" | grep -cxF -- "$hint") -eq 1 ]] \
+    || { speech >"$said"; fail "the board's hint was read more than once"; }
 
 # Each sentence once: the game's whole story, in order.
 speech >"$said"
@@ -283,6 +325,7 @@ notification Círculo abajo en el centro.
 notification La máquina juega abajo a la izquierda.
 notification Círculo en medio a la izquierda.
 notification La máquina juega en medio a la derecha. Empate.
+notification Cruz en medio a la derecha.
 EOF
 diff -u "$work/expected.txt" "$work/notifications.txt" >&2 || fail "the sentences were not each said once, in order"
 # No cell name is read with a colon.

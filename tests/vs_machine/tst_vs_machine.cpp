@@ -1002,11 +1002,22 @@ void tst_VsMachine::tabEntersTheLevelsAtTheChosenOne()
     QCOMPARE(focus(), QStringLiteral("cmdReiniciar"));
     w.keys(QStringLiteral("Tab"));
     QCOMPARE(focus(), QStringLiteral("Option1"));
-    // A level chosen with the mouse is where Tab enters next.
+    // A level chosen with the mouse is where Tab enters next, and so is one
+    // chosen through a screen reader's action on an option (it toggles the
+    // option and leaves the focus where it is).
     w.choose(4);
     w.check()->setFocus();
     w.keys(QStringLiteral("Shift+Tab"));
     QCOMPARE(focus(), QStringLiteral("Option4"));
+    w.check()->setFocus();
+    QAccessibleActionInterface* option2 =
+        quindo::test::accessibleOf(w.window.data(), QStringLiteral("Option2"))->actionInterface();
+    QCOMPARE(option2->actionNames().first(), QAccessibleActionInterface::toggleAction());
+    option2->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(w.option(2)->isChecked());
+    QCOMPARE(focus(), QStringLiteral("Check1"));
+    w.keys(QStringLiteral("Shift+Tab"));
+    QCOMPARE(focus(), QStringLiteral("Option2"));
     // The mouse still focuses every option.
     for (int n = 1; n <= 4; ++n)
         QVERIFY(w.option(n)->focusPolicy() & Qt::ClickFocus);
