@@ -192,8 +192,9 @@ expect() {
     done < <(sed -E 's/([.!?]) /\1\n/g' <<<"$text")
 }
 
-wait_for 'speech | grep -qxF "Screen reader on."' 60 \
-    || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
+orca_speaks() { speech | grep -qxF "Screen reader on."; }
+wait_for 'orca_speaks || ! kill -0 "$orca_pid" 2>/dev/null' 60
+orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
 
 # The keys go where the focus is, as a player's keyboard sends them.
 keys() { xdotool key --delay 80 "$@"; }
