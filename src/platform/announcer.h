@@ -25,6 +25,7 @@ private:
     QString sentence_;
 };
 
+// One for each game window: it says the window's sentences as notices.
 class Announcer final : public QObject {
     Q_OBJECT
 public:
