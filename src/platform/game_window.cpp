@@ -130,8 +130,8 @@ void GameWindow::raiseScore(Symbol winner)
 void GameWindow::showScore(QLabel* score, const QString& count)
 {
     score->setText(count);
-    score->setAccessibleName((score == lblX ? QStringLiteral("Puntos de la cruz: ")
-                                            : QStringLiteral("Puntos del círculo: "))
+    score->setAccessibleName((score == lblX ? QStringLiteral("Puntos de la cruz, ")
+                                            : QStringLiteral("Puntos del círculo, "))
                              + count);
 }
 

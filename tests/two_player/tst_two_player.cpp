@@ -438,13 +438,13 @@ void tst_TwoPlayer::scoresAreHeard()
     const auto nameOf = [&](const char* label) {
         return quindo::test::accessibleOf(w.window.data(), QString::fromUtf8(label))->text(QAccessible::Name);
     };
-    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
-    QCOMPARE(nameOf("lblO"), QStringLiteral("Puntos del círculo: 0"));
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz, 0"));
+    QCOMPARE(nameOf("lblO"), QStringLiteral("Puntos del círculo, 0"));
     w.clickAll({0, 3, 1, 4, 2});
-    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 1"));
-    QVERIFY(heard.heard(QStringLiteral("lblX")).contains(QStringLiteral("lblX: Puntos de la cruz: 1")));
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz, 1"));
+    QVERIFY(heard.heard(QStringLiteral("lblX")).contains(QStringLiteral("lblX: Puntos de la cruz, 1")));
     QTest::mouseClick(w.window->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
-    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz: 0"));
+    QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz, 0"));
     // What a sighted player reads is unchanged.
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
 }

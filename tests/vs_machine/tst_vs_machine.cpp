@@ -865,7 +865,7 @@ void tst_VsMachine::machineMoveIsHeard()
              (QStringList{QStringLiteral("lbl4: Centro, X"), QStringLiteral("lbl1: Arriba en el centro, O"),
                           QStringLiteral("lbl8: Abajo a la derecha, X")}));
     QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lblX"))->text(QAccessible::Name),
-             QStringLiteral("Puntos de la cruz: 0"));
+             QStringLiteral("Puntos de la cruz, 0"));
 }
 
 void tst_VsMachine::gameIsHeard_data()
