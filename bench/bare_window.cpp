@@ -12,8 +12,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare"));
-    window.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("&Salir"), &app,
-                                                                     &QCoreApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&Archivo"))
+        ->addAction(QStringLiteral("&Salir"), &app, &QCoreApplication::quit);
     auto* board = new QWidget;
     auto* grid = new QGridLayout(board);
     for (int i = 0; i < 9; ++i)

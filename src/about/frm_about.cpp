@@ -108,7 +108,7 @@ void frmAbout::belongTo(QWidget* window)
         });
     if (!retie)
         return;
-    winId(); // the box's own window, so that it can be tied to its owner's
+    winId();  // the box's own window, so that it can be tied to its owner's
     windowHandle()->setTransientParent(owner);
     // The window system reads the tie when the box is mapped: a box on the
     // screen is mapped anew, in its place, leaving the keyboard where it is.

@@ -17,8 +17,7 @@ namespace quindo {
 class frmAbout final : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLauncher& launcher,
-             QWidget* parent = nullptr);
+    frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLauncher& launcher, QWidget* parent = nullptr);
 
     static QString versionLine();
 

@@ -19,8 +19,8 @@ using KeyHandle = std::uintptr_t;
 inline constexpr std::uint32_t KeyRead = 0x20019;
 
 // Value types.
-inline constexpr std::uint32_t String = 1; // REG_SZ
-inline constexpr std::uint32_t Number = 4; // REG_DWORD
+inline constexpr std::uint32_t String = 1;  // REG_SZ
+inline constexpr std::uint32_t Number = 4;  // REG_DWORD
 
 // Results are Win32 error codes: 0 is success.
 inline constexpr long Success = 0;

@@ -24,9 +24,18 @@ inline constexpr std::string_view Empty = "";
 inline constexpr std::string_view Cross = "X";
 inline constexpr std::string_view Circle = "O";
 
-constexpr int rowOf(CellIndex index) { return index / 3; }
-constexpr int columnOf(CellIndex index) { return index % 3; }
-constexpr CellIndex indexAt(int row, int column) { return 3 * row + column; }
+constexpr int rowOf(CellIndex index)
+{
+    return index / 3;
+}
+constexpr int columnOf(CellIndex index)
+{
+    return index % 3;
+}
+constexpr CellIndex indexAt(int row, int column)
+{
+    return 3 * row + column;
+}
 
 // The cell `rows` rows down and `columns` columns right of `from`, held at the
 // board's edges: a step off the board stays on the last cell in that direction.

@@ -13,10 +13,10 @@ MachineMoves::MachineMoves(Board& board, MachineState& state, RandomSource& rand
 void MachineMoves::play(Level level)
 {
     static constexpr std::array<void (MachineMoves::*)(), 4> levelMoves = {
-        &MachineMoves::RandomMove,   // Level::Baja
-        &MachineMoves::BlockMove,    // Level::Media
-        &MachineMoves::WinMove,      // Level::Alta
-        &MachineMoves::PreparedPlay, // Level::Maxima
+        &MachineMoves::RandomMove,    // Level::Baja
+        &MachineMoves::BlockMove,     // Level::Media
+        &MachineMoves::WinMove,       // Level::Alta
+        &MachineMoves::PreparedPlay,  // Level::Maxima
     };
     (this->*levelMoves.at(static_cast<std::size_t>(level)))();
 }
@@ -106,8 +106,8 @@ bool MachineMoves::diagonalPhase(std::string_view sought)
     // the rest of the main diagonal's tests, or ends the anti-diagonal's.
     struct PairTest {
         CellIndex a, b, target;
-        int onTaken;   // next test when the pair matches but the target is taken (0: end)
-        int onNoMatch; // next test when the pair does not match (0: end)
+        int onTaken;    // next test when the pair matches but the target is taken (0: end)
+        int onNoMatch;  // next test when the pair does not match (0: end)
     };
     static constexpr std::array<PairTest, 6> chain = {{
         {0, 4, 8, 4, 2},

@@ -15,11 +15,14 @@ namespace quindo {
 namespace {
 
 // The places of the cells as a player names them, in CellIndex order.
+// Laid out as the board is, a row to a line.
+// clang-format off
 constexpr std::array<const char*, CellCount> Places = {
     "Arriba a la izquierda", "Arriba en el centro", "Arriba a la derecha",
     "En medio a la izquierda", "Centro", "En medio a la derecha",
     "Abajo a la izquierda", "Abajo en el centro", "Abajo a la derecha",
 };
+// clang-format on
 
 // A cell as assistive technology sees it: something to press, named by its
 // place and its mark. Its description is the board's tooltip, where it has one,
@@ -37,10 +40,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& action) override
     {
@@ -97,7 +97,8 @@ void CellLabel::focusOutEvent(QFocusEvent* event)
 
 void CellLabel::pressLater()
 {
-    QMetaObject::invokeMethod(this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)
@@ -127,23 +128,12 @@ void CellLabel::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked(index_);
-        return;
-    case Qt::Key_Up:
-        emit stepRequested(index_, -1, 0);
-        return;
-    case Qt::Key_Down:
-        emit stepRequested(index_, 1, 0);
-        return;
-    case Qt::Key_Left:
-        emit stepRequested(index_, 0, -1);
-        return;
-    case Qt::Key_Right:
-        emit stepRequested(index_, 0, 1);
-        return;
-    default:
-        QLabel::keyPressEvent(event);
+    case Qt::Key_Enter: emit clicked(index_); return;
+    case Qt::Key_Up: emit stepRequested(index_, -1, 0); return;
+    case Qt::Key_Down: emit stepRequested(index_, 1, 0); return;
+    case Qt::Key_Left: emit stepRequested(index_, 0, -1); return;
+    case Qt::Key_Right: emit stepRequested(index_, 0, 1); return;
+    default: QLabel::keyPressEvent(event);
     }
 }
 

@@ -17,8 +17,7 @@ namespace quindo {
 
 QRect toPixels(const TwipsRect& rect)
 {
-    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
-            twipsToPixels(rect.height)};
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width), twipsToPixels(rect.height)};
 }
 
 QSize toPixels(int widthTwips, int heightTwips)

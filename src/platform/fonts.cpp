@@ -20,6 +20,8 @@ struct Substitute {
 // for Tahoma, Verdana and Trebuchet, a sans as compact as Futura Book for the
 // level choices, and a display serif for the web address, each checked to
 // keep every text within its box.
+// A font to a row.
+// clang-format off
 constexpr Substitute Substitutes[] = {
     {"MS Sans Serif", "DejaVu Sans"},
     {"Tahoma", "DejaVu Sans"},
@@ -30,6 +32,7 @@ constexpr Substitute Substitutes[] = {
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
 };
+// clang-format on
 
 }  // namespace
 

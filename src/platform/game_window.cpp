@@ -130,9 +130,8 @@ void GameWindow::raiseScore(Symbol winner)
 void GameWindow::showScore(QLabel* score, const QString& count)
 {
     score->setText(count);
-    score->setAccessibleName((score == lblX ? QStringLiteral("Puntos de la cruz, ")
-                                            : QStringLiteral("Puntos del círculo, "))
-                             + count);
+    score->setAccessibleName(
+        (score == lblX ? QStringLiteral("Puntos de la cruz, ") : QStringLiteral("Puntos del círculo, ")) + count);
 }
 
 void GameWindow::on_cmdBorrar_clicked()

@@ -5,8 +5,8 @@
 
 #include "board/board.h"
 #include "platform/cell_label.h"
-#include "platform/design_button.h"
 #include "platform/design.h"
+#include "platform/design_button.h"
 #include "platform/message_boxes.h"
 
 #include <QMainWindow>
@@ -25,11 +25,11 @@ class Announcer;
 // The controls both game windows have, each with its own design.
 struct GameWindowDesign {
     const char* caption;
-    const char* icon; // the name of its picture, see artwork::windowIcon
+    const char* icon;  // the name of its picture, see artwork::windowIcon
     int clientWidth;
     int clientHeight;
     std::array<ControlDesign, CellCount> cells;
-    std::array<LineDesign, 6> lines; // Line1 to Line4 the grid, Line5 and Line6 the scores
+    std::array<LineDesign, 6> lines;  // Line1 to Line4 the grid, Line5 and Line6 the scores
     ControlDesign Label2;
     ControlDesign Label3;
     ControlDesign lblX;

@@ -26,11 +26,8 @@ protected:
         switch (event->type()) {
         case QEvent::Polish:
         case QEvent::StyleChange:
-        case QEvent::FontChange:
-            fit();
-            break;
-        default:
-            break;
+        case QEvent::FontChange: fit(); break;
+        default: break;
         }
         return false;
     }

@@ -103,8 +103,8 @@ public:
     {
         return app()->generatedIconPixmap(mode, pixmap, option);
     }
-    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
-                      Qt::Orientation orientation, const QStyleOption* option, const QWidget* widget) const override
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2, Qt::Orientation orientation,
+                      const QStyleOption* option, const QWidget* widget) const override
     {
         return app()->layoutSpacing(control1, control2, orientation, option, widget);
     }
@@ -124,7 +124,7 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
     box.setWindowModality(Qt::ApplicationModal);
     if (owner && owner->window()->windowHandle()) {
-        box.winId(); // the box's window, so that it can be tied to its owner's
+        box.winId();  // the box's window, so that it can be tied to its owner's
         box.windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
     if (!buttonStyle_)

@@ -18,8 +18,8 @@ constexpr int ClientWidth = 4620;
 constexpr int ClientHeight = 2850;
 
 constexpr ControlDesign imgLogo{"imgLogo", "", {120, 480, 1455, 1545}};
-constexpr ControlDesign Label1{"Label1", "Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:",
-                               {1920, 720, 2415, 735}};
+constexpr ControlDesign Label1{
+    "Label1", "Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}};
 constexpr ControlDesign cmdUnoUnoDesign{"cmdUnoUno", "Uno contra uno", {120, 2160, 1575, 375}};
 constexpr ControlDesign cmdVsMaquinaDesign{"cmdVsMaquina", "Vs la máquina", {1800, 2160, 1335, 375}};
 constexpr ControlDesign Command1Design{"Command1", "Salir", {3240, 2160, 1215, 375}};

@@ -19,7 +19,7 @@ namespace {
 constexpr int ClientWidth = 7260;
 constexpr int ClientHeight = 4635;
 constexpr TwipsRect Frame1{120, 60, 7080, 4515};
-constexpr int HandOverDelay = 1500; // milliseconds
+constexpr int HandOverDelay = 1500;  // milliseconds
 
 const QColor Purple(128, 0, 128);
 const QColor DarkGreen(0, 64, 0);
@@ -34,6 +34,8 @@ struct SplashLabel {
     bool sizedToText;
 };
 
+// The design's table as it reads best, a control to a row.
+// clang-format off
 const SplashLabel Labels[] = {
     {{"lblLicenseTo", "Con licencia de Vendrake para uso personal", {120, 240, 6855, 255}, Small, nullptr, Right},
      false},
@@ -48,6 +50,7 @@ const SplashLabel Labels[] = {
       {240, 3660, 6735, 195}, Small},
      false},
 };
+// clang-format on
 
 constexpr ControlDesign imgLogo{"imgLogo", "", {360, 795, 1455, 1545}};
 

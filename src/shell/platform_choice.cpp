@@ -17,8 +17,8 @@ QByteArray preferredPlatforms(const DisplayEnvironment& environment)
 
 void choosePlatform()
 {
-    const QByteArray platforms = preferredPlatforms({qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                                                     qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")});
+    const QByteArray platforms = preferredPlatforms(
+        {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")});
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
 }

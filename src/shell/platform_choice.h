@@ -7,10 +7,10 @@ namespace quindo {
 
 // What the environment says about the displays there are.
 struct DisplayEnvironment {
-    QByteArray qtPlatform;     // QT_QPA_PLATFORM: the user's own choice
-    QByteArray x11Display;     // DISPLAY: an X server, or XWayland on a Wayland desktop
-    QByteArray waylandDisplay; // WAYLAND_DISPLAY
-    QByteArray sessionType;    // XDG_SESSION_TYPE
+    QByteArray qtPlatform;      // QT_QPA_PLATFORM: the user's own choice
+    QByteArray x11Display;      // DISPLAY: an X server, or XWayland on a Wayland desktop
+    QByteArray waylandDisplay;  // WAYLAND_DISPLAY
+    QByteArray sessionType;     // XDG_SESSION_TYPE
 };
 
 // The platforms to try, in order, as QT_QPA_PLATFORM writes them; empty to

@@ -109,11 +109,26 @@ void Shell::connectGameMenus(GameWindow* window)
     connect(window->mnuEnd(), &QAction::triggered, this, [this, window] { on_mnuEnd_clicked(window); });
 }
 
-frmSplash* Shell::splash() const { return openOrNull(splash_); }
-frmMain* Shell::mainMenu() const { return openOrNull(main_); }
-frmUnoVsUno* Shell::unoVsUno() const { return openOrNull(unoVsUno_); }
-frmVSMaquina* Shell::vsMaquina() const { return openOrNull(vsMaquina_); }
-frmAbout* Shell::about() const { return openOrNull(about_); }
+frmSplash* Shell::splash() const
+{
+    return openOrNull(splash_);
+}
+frmMain* Shell::mainMenu() const
+{
+    return openOrNull(main_);
+}
+frmUnoVsUno* Shell::unoVsUno() const
+{
+    return openOrNull(unoVsUno_);
+}
+frmVSMaquina* Shell::vsMaquina() const
+{
+    return openOrNull(vsMaquina_);
+}
+frmAbout* Shell::about() const
+{
+    return openOrNull(about_);
+}
 
 bool Shell::anyWindowOpen() const
 {
@@ -151,7 +166,7 @@ void Shell::on_mnuEnd_clicked(GameWindow* window)
         != MessageAnswer::Ok)
         return;
     services_.game.boxes.show(asking, QString::fromUtf8(app::MakerWebAddress), MessageButtons::Ok,
-                         QStringLiteral("Visite..."));
+                              QStringLiteral("Visite..."));
     endAtOnce();
 }
 

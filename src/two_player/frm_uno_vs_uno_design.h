@@ -14,6 +14,8 @@ constexpr ControlDesign cell(const char* name, int left, int top, int width, int
     return {name, "", {left, top, width, height}, CellFont, CellToolTip, Centred};
 }
 
+// The design's table as it reads best, a control to a row.
+// clang-format off
 inline const GameWindowDesign Design{
     .caption = "Quindo!!!",
     .icon = "uno_vs_uno",
@@ -48,5 +50,6 @@ inline const GameWindowDesign Design{
     .Label1 = {"Label1", "", {120, 3000, 4335, 375}, {"IceAgeD", 12}, nullptr, Qt::AlignCenter},
     .mnuEndCaption = "Salir",
 };
+// clang-format on
 
 }  // namespace quindo::uno_vs_uno

@@ -18,6 +18,8 @@ constexpr ControlDesign cell(const char* name, int column, int row)
     return {name, "", {lefts[column], tops[row], 375, corner ? 375 : 495}, CellFont, nullptr, Qt::AlignCenter};
 }
 
+// The design's table as it reads best, a control to a row.
+// clang-format off
 inline const GameWindowDesign Design{
     .caption = "Quindo VS Máquina",
     .icon = "vs_maquina",
@@ -62,7 +64,8 @@ inline constexpr std::array<ControlDesign, 4> Levels = {{
 
 inline constexpr ControlDesign Check1{"Check1", "Empieza el usuario", {2640, 2760, 1695, 375}, ChoiceFont,
                                       "Estando activada esta opción, el usuario es el primero en jugar."};
+// clang-format on
 
-inline constexpr int Timer1Interval = 100; // milliseconds
+inline constexpr int Timer1Interval = 100;  // milliseconds
 
 }  // namespace quindo::vs_maquina

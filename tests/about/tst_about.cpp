@@ -38,7 +38,6 @@ std::string dword(std::uint32_t n)
     return {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
 }
 
-
 }  // namespace
 
 class tst_About : public QObject {
@@ -83,6 +82,7 @@ void tst_About::init()
     ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
 }
 
+// clang-format off
 void tst_About::getKeyValue_data()
 {
     QTest::addColumn<quint32>("type");
@@ -108,6 +108,7 @@ void tst_About::getKeyValue_data()
                                        << QByteArray();
     QTest::newRow("zero length fails") << quint32(3) << QByteArray() << false << QByteArray();
 }
+// clang-format on
 
 void tst_About::getKeyValue()
 {
@@ -125,6 +126,7 @@ void tst_About::getKeyValue()
     QVERIFY(registry.badCloses.empty());
 }
 
+// clang-format off
 void tst_About::startSysInfo_data()
 {
     QTest::addColumn<QString>("setup");
@@ -150,6 +152,7 @@ void tst_About::startSysInfo_data()
     QTest::newRow("lookup 1 fails to start") << "path, broken, folder, file"
                                              << QStringList{"C:\\msinfo\\msinfo32.exe"} << QStringList{} << true;
 }
+// clang-format on
 
 void tst_About::startSysInfo()
 {
@@ -177,9 +180,8 @@ void tst_About::startSysInfo()
         launcher.programs.insert("C:\\msinfo\\msinfo32.exe");
 
     QStringList messages;
-    const bool started = StartSysInfo(registry, launcher, [&](const std::string& m) {
-        messages.append(QString::fromStdString(m));
-    });
+    const bool started =
+        StartSysInfo(registry, launcher, [&](const std::string& m) { messages.append(QString::fromStdString(m)); });
     const auto toList = [](const std::vector<std::string>& v) {
         QStringList list;
         for (const std::string& s : v)
@@ -322,7 +324,7 @@ void tst_About::enterPressesTheButtonWithTheFocus()
 
     // Alt+I presses it from anywhere in the box.
     QTest::keyClick(ok, Qt::Key_I, Qt::AltModifier);
-    QTRY_COMPARE(boxes.shown().size(), 2); // an access key presses its button with a short animation
+    QTRY_COMPARE(boxes.shown().size(), 2);  // an access key presses its button with a short animation
 
     // Back on OK, Enter closes the box.
     ok->setFocus();

@@ -56,6 +56,7 @@ private slots:
     void clearEmptiesInOrder();
 };
 
+// clang-format off
 void tst_Board::findWinner_data()
 {
     QTest::addColumn<QString>("picture");
@@ -84,6 +85,7 @@ void tst_Board::findWinner_data()
     QTest::newRow("upper row decides") << "OOO/___/XXX" << std::optional(Symbol::Circle);
     QTest::newRow("anti-diagonal after all else") << "XXO/XOX/OXX" << std::optional(Symbol::Circle);
 }
+// clang-format on
 
 void tst_Board::findWinner()
 {
@@ -110,6 +112,7 @@ void tst_Board::scanReadsRowsAndColumnsFromItsSource()
     QCOMPARE(quindo::findWinner(mirrorOf(diagonalInCells), Board{}), std::nullopt);
 }
 
+// clang-format off
 void tst_Board::winActionsComeInOrder_data()
 {
     QTest::addColumn<QString>("picture");
@@ -125,6 +128,7 @@ void tst_Board::winActionsComeInOrder_data()
     QTest::newRow("window gone during the message")
         << "XXX/OO_/___" << true << QStringList{"game over", "announce La cruz gana!!!"};
 }
+// clang-format on
 
 void tst_Board::winActionsComeInOrder()
 {
@@ -149,6 +153,7 @@ void tst_Board::noWinChangesNothing()
     QVERIFY(actions.events.empty());
 }
 
+// clang-format off
 void tst_Board::raisedScore_data()
 {
     QTest::addColumn<QString>("before");
@@ -159,6 +164,7 @@ void tst_Board::raisedScore_data()
     QTest::newRow("inner digit") << "109" << "110";
     QTest::newRow("no carry") << "41" << "42";
 }
+// clang-format on
 
 void tst_Board::raisedScore()
 {

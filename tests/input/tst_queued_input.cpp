@@ -2,9 +2,9 @@
 // queued through Qt's window-system queue, so that it lands inside a message
 // box's loop, inside the machine's draw, twice in a row or right behind a
 // close. The message boxes are real ones, answered the same way.
+#include "about/frm_about.h"
 #include "machine/random_source.h"
 #include "platform/message_boxes.h"
-#include "about/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
 #include "support/accessibility.h"
@@ -15,9 +15,9 @@
 #include "support/scripted_random.h"
 #include "support/texts.h"
 
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
-#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHash>
@@ -148,7 +148,8 @@ struct Application {
                                    QCoreApplication::processEvents();
                                },
                                [] { return std::uint32_t{4242}; }},
-                              registry, launcher}};
+                              registry,
+                              launcher}};
 
     GameWindow* open(Kind kind)
     {
@@ -206,9 +207,9 @@ void answer(QWidget* box, int how, int which, const QString& typed)
 // digits of both rows, the keypad with Num Lock on and off, and keys held
 // with a modifier.
 const QStringList TypedKeys = {
-    "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Space", "Return", "KP_Enter", "Escape",
-    "1", "5", "9", "KP_1", "KP_5", "KP_9", "KP_Home", "KP_Clear", "KP_PgDown", "KP_Up",
-    "Ctrl+3", "Alt+7", "Shift+2", "Alt+I", "F2",
+    "Tab",       "Shift+Tab", "Up",     "Down",  "Left",    "Right", "Space", "Return",  "KP_Enter",
+    "Escape",    "1",         "5",      "9",     "KP_1",    "KP_5",  "KP_9",  "KP_Home", "KP_Clear",
+    "KP_PgDown", "KP_Up",     "Ctrl+3", "Alt+7", "Shift+2", "Alt+I", "F2",
 };
 
 }  // namespace
@@ -251,6 +252,7 @@ private:
     std::function<void()> closeWatch;
 };
 
+// clang-format off
 void tst_QueuedInput::inputBehindAClose_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -264,6 +266,7 @@ void tst_QueuedInput::inputBehindAClose_data()
         }
     }
 }
+// clang-format on
 
 // The two-player window: X 0, O 3, X 1, O 4; then a close and, queued right
 // behind it, X's winning move on cell 2. The vs-machine window: after its
@@ -281,7 +284,7 @@ void tst_QueuedInput::inputBehindAClose()
         for (int i : {0, 3, 1, 4})
             clickCell(window, i);
     } else {
-        QTRY_VERIFY(!timerOf(window)->isActive()); // the machine has opened
+        QTRY_VERIFY(!timerOf(window)->isActive());  // the machine has opened
     }
     const QString before = marksOf(window);
     const int movesBefore = app.shell.vsMaquinaState().machine.MoveCount;
@@ -334,6 +337,7 @@ void tst_QueuedInput::inputBehindAClose()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
 {
     QTest::addColumn<QString>("path");
@@ -342,6 +346,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
     QTest::newRow("vs machine, the machine's win") << "machine win";
     QTest::newRow("back to the main menu, confirmed") << "menu";
 }
+// clang-format on
 
 // No user can destroy a window while its application-modal box waits, but
 // nothing after the box may count on it: under the sanitizers, a touch of the
@@ -373,19 +378,19 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
         QVERIFY(shell.unoVsUnoState().GameOver);
     } else if (path == QLatin1String("user win")) {
         QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);
-        turn();                  // X at 0
+        turn();  // X at 0
         clickCell(window, 3);
         clickCell(window, 4);
-        clickCell(window, 5); // O wins the middle row
+        clickCell(window, 5);  // O wins the middle row
         QCOMPARE(destroyedAt, CircleWins);
         QVERIFY(shell.vsMaquinaState().GameOver);
     } else if (path == QLatin1String("machine win")) {
         QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option3")), Qt::LeftButton);
-        turn();                  // X at 0
+        turn();  // X at 0
         clickCell(window, 3);
-        turn();                  // X at 1
+        turn();  // X at 1
         clickCell(window, 6);
-        turn();                  // X completes the top row
+        turn();  // X completes the top row
         QCOMPARE(destroyedAt, CrossWins);
         QVERIFY(shell.vsMaquinaState().GameOver);
     } else {
@@ -398,6 +403,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
     settle();
 }
 
+// clang-format off
 void tst_QueuedInput::mainMenuTypedAhead_data()
 {
     QTest::addColumn<QString>("keys");
@@ -408,6 +414,7 @@ void tst_QueuedInput::mainMenuTypedAhead_data()
     QTest::newRow("Vs la máquina, then Tab and Space on Salir") << "Tab,Space,Tab,Space" << "frmVSMaquina";
     QTest::newRow("Salir, then Shift+Tab and Enter") << "Tab,Tab,Return,Shift+Tab,Return" << "";
 }
+// clang-format on
 
 // The menu closes as it opens a game: keys typed behind the one that chose
 // press nothing more in it.
@@ -433,6 +440,7 @@ void tst_QueuedInput::mainMenuTypedAhead()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::aboutBoxTypedAhead_data()
 {
     QTest::addColumn<QString>("keys");
@@ -444,6 +452,7 @@ void tst_QueuedInput::aboutBoxTypedAhead_data()
     // The button works while the box is open.
     QTest::newRow("Tab and Enter on Info del sisitema") << "Tab,Return" << true;
 }
+// clang-format on
 
 // Keys typed behind the one that closed the about box start nothing from it.
 void tst_QueuedInput::aboutBoxTypedAhead()
@@ -468,6 +477,7 @@ void tst_QueuedInput::aboutBoxTypedAhead()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::boxAnsweredOnce_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -487,6 +497,7 @@ void tst_QueuedInput::boxAnsweredOnce_data()
         }
     }
 }
+// clang-format on
 
 // The answer to a question is the first one given: keys typed together with
 // it answer nothing more, in the box nor in the window under it.
@@ -525,6 +536,7 @@ void tst_QueuedInput::boxAnsweredOnce()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::oneConfirmationAtATime_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -537,6 +549,7 @@ void tst_QueuedInput::oneConfirmationAtATime_data()
                 QTest::addRow("%s, %s, Escape and %s", window, first, second) << kind << first << second;
     }
 }
+// clang-format on
 
 // A question is answered with Escape, and a function key comes right behind
 // it to the game window, which the window manager has made active again: Qt
@@ -576,6 +589,7 @@ void tst_QueuedInput::oneConfirmationAtATime()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::screenReaderPressUnderABox_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -587,6 +601,7 @@ void tst_QueuedInput::screenReaderPressUnderABox_data()
         QTest::addRow("%s, restart message", window) << kind << Restart;
     }
 }
+// clang-format on
 
 // A screen reader's press on a cell counts where a click would: while a box
 // holds the application, a click on the board is dropped, and so is the
@@ -611,7 +626,7 @@ void tst_QueuedInput::screenReaderPressUnderABox()
         Answering winning;
         if (kind == Kind::VsMaquina) {
             game->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-            QTest::keyClick(game, Qt::Key_F2); // the user opens
+            QTest::keyClick(game, Qt::Key_F2);  // the user opens
             for (int i : {0, 1, 2})
                 clickCell(game, i);
         } else {
@@ -662,6 +677,7 @@ void tst_QueuedInput::screenReaderPressUnderABox()
     app.finish();
 }
 
+// clang-format off
 void tst_QueuedInput::randomSequences_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -669,6 +685,7 @@ void tst_QueuedInput::randomSequences_data()
     QTest::newRow("two players") << Kind::UnoVsUno << 1500;
     QTest::newRow("vs machine") << Kind::VsMaquina << 1500;
 }
+// clang-format on
 
 // A seeded display plays thousands of sequences: clicks, digit and board
 // keys, keys typed ahead with and without modifiers, a screen reader's
@@ -698,7 +715,7 @@ void tst_QueuedInput::randomSequences()
     int budget = 0;
     int crossesThisTurn = 0;
     int winsThisGame = 0;
-    int winsScored = 0; // scores raised since the window opened or "Borrar" was pressed
+    int winsScored = 0;  // scores raised since the window opened or "Borrar" was pressed
     int sequence = 0;
     long events = 0;
     QString violation;
@@ -714,7 +731,8 @@ void tst_QueuedInput::randomSequences()
     const auto note = [&](const QString& what) { trace.append(what); };
     const auto fail = [&](const QString& why) {
         if (violation.isEmpty())
-            violation = QStringLiteral("sequence %1: %2, after: %3").arg(sequence).arg(why, trace.join(QLatin1String(" | ")));
+            violation =
+                QStringLiteral("sequence %1: %2, after: %3").arg(sequence).arg(why, trace.join(QLatin1String(" | ")));
     };
     const auto gameOver = [&] {
         return kind == Kind::UnoVsUno ? app.shell.unoVsUnoState().GameOver : app.shell.vsMaquinaState().GameOver;
@@ -833,10 +851,16 @@ void tst_QueuedInput::randomSequences()
             about = app.shell.about();
         ++events;
         switch (roll(kind == Kind::VsMaquina ? 24 : 20)) {
-        case 0: case 1: case 2: case 3: click(cell()); break;
-        case 4: case 5: key(QString::number(1 + roll(9))); break;
+        case 0:
+        case 1:
+        case 2:
+        case 3: click(cell()); break;
+        case 4:
+        case 5: key(QString::number(1 + roll(9))); break;
         case 6: key(QStringLiteral("KP_%1").arg(1 + roll(9))); break;
-        case 7: case 8: case 9: key(typedAhead()); break;
+        case 7:
+        case 8:
+        case 9: key(typedAhead()); break;
         case 10: key(QStringLiteral("F2")); break;
         case 11: click(window->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))); break;
         case 12:
@@ -844,8 +868,14 @@ void tst_QueuedInput::randomSequences()
             note(QStringLiteral("close request"));
             break;
         case 13: key(QStringLiteral("F8")); break;
-        case 14: if (roll(3) == 0) key(QStringLiteral("F4")); break;
-        case 15: if (roll(3) == 0) key(QStringLiteral("F1")); break;
+        case 14:
+            if (roll(3) == 0)
+                key(QStringLiteral("F4"));
+            break;
+        case 15:
+            if (roll(3) == 0)
+                key(QStringLiteral("F1"));
+            break;
         case 16: {
             // A click in the same place twice, quickly: a double click.
             QLabel* target = cell();
@@ -860,7 +890,8 @@ void tst_QueuedInput::randomSequences()
             note(QStringLiteral("screen reader presses ") + name);
             break;
         }
-        case 18: case 19:
+        case 18:
+        case 19:
             // Keys for the about box, also right behind its close.
             if (about) {
                 const QString keys = typedAhead();

@@ -61,8 +61,8 @@ constexpr Scheme HighContrastWhite{"high-contrast white",
 QPalette paletteOf(const Scheme& scheme)
 {
     constexpr QPalette::ColorRole roles[] = {
-        QPalette::WindowText, QPalette::Button, QPalette::Light,      QPalette::Midlight, QPalette::Dark,
-        QPalette::Mid,        QPalette::Text,   QPalette::BrightText, QPalette::ButtonText, QPalette::Base,
+        QPalette::WindowText, QPalette::Button, QPalette::Light,      QPalette::Midlight,       QPalette::Dark,
+        QPalette::Mid,        QPalette::Text,   QPalette::BrightText, QPalette::ButtonText,     QPalette::Base,
         QPalette::Window,     QPalette::Shadow, QPalette::Highlight,  QPalette::HighlightedText};
     QPalette palette;
     for (std::size_t i = 0; i < std::size(roles); ++i)
@@ -175,30 +175,22 @@ std::unique_ptr<QWidget> makeWindow(Window kind, Services& s)
 {
     std::unique_ptr<QWidget> window;
     switch (kind) {
-    case Window::Splash:
-        window = std::make_unique<frmSplash>();
-        break;
-    case Window::MainMenu:
-        window = std::make_unique<frmMain>();
-        break;
-    case Window::UnoVsUno:
-        window = std::make_unique<frmUnoVsUno>(s.unoVsUno, s.boxes);
-        break;
+    case Window::Splash: window = std::make_unique<frmSplash>(); break;
+    case Window::MainMenu: window = std::make_unique<frmMain>(); break;
+    case Window::UnoVsUno: window = std::make_unique<frmUnoVsUno>(s.unoVsUno, s.boxes); break;
     case Window::VsMaquina:
         window = std::make_unique<frmVSMaquina>(
             s.vsMaquina, VsMaquinaServices{s.boxes, s.random, [] {}, [] { return std::uint32_t{0}; }});
         // The machine waits: the board shows what the test writes.
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         break;
-    case Window::About:
-        window = std::make_unique<frmAbout>(s.boxes, s.registry, s.launcher);
-        break;
+    case Window::About: window = std::make_unique<frmAbout>(s.boxes, s.registry, s.launcher); break;
     }
     // Both symbols on the board, and scores of two digits.
     if (kind == Window::UnoVsUno || kind == Window::VsMaquina) {
         for (int i = 0; i < 9; ++i)
-            window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i))->setText(i % 2 ? QStringLiteral("O")
-                                                                                        : QStringLiteral("X"));
+            window->findChild<QLabel*>(QStringLiteral("lbl%1").arg(i))
+                ->setText(i % 2 ? QStringLiteral("O") : QStringLiteral("X"));
         window->findChild<QLabel*>(QStringLiteral("lblX"))->setText(QStringLiteral("10"));
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -316,7 +308,7 @@ void addWindowColumn()
 }
 
 const std::pair<Window, const char*> Windows[] = {
-    {Window::Splash, "splash"},         {Window::MainMenu, "main menu"}, {Window::UnoVsUno, "two players"},
+    {Window::Splash, "splash"},        {Window::MainMenu, "main menu"}, {Window::UnoVsUno, "two players"},
     {Window::VsMaquina, "vs machine"}, {Window::About, "about box"},
 };
 
@@ -374,6 +366,7 @@ void tst_Looks::setScheme(const QPalette& palette)
     QCoreApplication::processEvents();
 }
 
+// clang-format off
 void tst_Looks::contrastRatios_data()
 {
     QTest::addColumn<QColor>("a");
@@ -386,6 +379,7 @@ void tst_Looks::contrastRatios_data()
     QTest::newRow("black on a dark scheme's window") << QColor(Qt::black) << QColor(0x22, 0x20, 0x20) << 1.289;
     QTest::newRow("white on the splash's green") << QColor(Qt::white) << QColor(0, 64, 0) << 12.11;
 }
+// clang-format on
 
 void tst_Looks::contrastRatios()
 {
@@ -446,12 +440,14 @@ void tst_Looks::everythingShows()
     QCOMPARE(lines, designedLines);
 }
 
+// clang-format off
 void tst_Looks::lightSchemeAsDesigned_data()
 {
     addWindowColumn();
     for (const auto& [window, name] : Windows)
         QTest::newRow(name) << window;
 }
+// clang-format on
 
 // In the default light scheme every colour of the design is drawn as
 // designed: black grid and score lines, the about box's black texts and its
@@ -557,6 +553,7 @@ void tst_Looks::focusFrameShows()
     }
 }
 
+// clang-format off
 void tst_Looks::noClippedText_data()
 {
     QTest::addColumn<QString>("style");
@@ -566,6 +563,7 @@ void tst_Looks::noClippedText_data()
         for (const auto& [window, name] : Windows)
             QTest::addRow("%s, %s", style, name) << QString::fromLatin1(style) << window;
 }
+// clang-format on
 
 // In every style, every text fits its control: a check box or option button
 // whose indicator leaves too little room grows to the right just enough,

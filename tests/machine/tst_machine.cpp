@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
-#include <array>
 #include <vector>
 
 using namespace quindo;
@@ -84,6 +84,7 @@ private slots:
     void everyBoardGetsOneFairMove();
 };
 
+// clang-format off
 void tst_Machine::lineMoves_data()
 {
     QTest::addColumn<QString>("routine");
@@ -136,6 +137,7 @@ void tst_Machine::lineMoves_data()
     QTest::newRow("line found, quiet: flag stays")
         << "WinMove" << "OO_/___/___" << true << QList<int>{} << "OOX/___/___" << true;
 }
+// clang-format on
 
 void tst_Machine::lineMoves()
 {
@@ -158,6 +160,7 @@ void tst_Machine::lineMoves()
     QCOMPARE(p.random.draws, std::size_t(draws.size()));
 }
 
+// clang-format off
 void tst_Machine::drawnCell_data()
 {
     QTest::addColumn<double>("r");
@@ -173,6 +176,7 @@ void tst_Machine::drawnCell_data()
     QTest::newRow("7.5 to even 8") << 0.9375 << 8;
     QTest::newRow("highest fraction") << 0.9999999999 << 8;
 }
+// clang-format on
 
 void tst_Machine::drawnCell()
 {
@@ -181,6 +185,7 @@ void tst_Machine::drawnCell()
     QCOMPARE(MachineMoves::drawnCell(r), cell);
 }
 
+// clang-format off
 void tst_Machine::randomMoveBound_data()
 {
     QTest::addColumn<QString>("before");
@@ -191,6 +196,7 @@ void tst_Machine::randomMoveBound_data()
     QTest::newRow("10 writes nothing") << "___/___/___" << 10 << "___/___/___" << 1;
     QTest::newRow("255 writes nothing") << "___/_O_/___" << 255 << "___/_O_/___" << 1;
 }
+// clang-format on
 
 void tst_Machine::randomMoveBound()
 {
@@ -277,6 +283,7 @@ void tst_Machine::randomMoveAbandoned()
     QCOMPARE(p.random.draws, std::size_t(0));
 }
 
+// clang-format off
 void tst_Machine::preparedReplies_data()
 {
     QTest::addColumn<int>("userCell");
@@ -292,6 +299,7 @@ void tst_Machine::preparedReplies_data()
     QTest::newRow("row 7") << 6 << 2 << 1 << 5;
     QTest::newRow("row 8") << 8 << 0 << 6 << 2;
 }
+// clang-format on
 
 void tst_Machine::preparedReplies()
 {
@@ -302,8 +310,8 @@ void tst_Machine::preparedReplies()
     Position p(withMark(QStringLiteral("___/_X_/___"), userCell, QLatin1Char('O')), 2);
     p.state.PlanCell = {NoPlan, 0};
     p.moves().PreparedPlay();
-    QCOMPARE(p.picture(), withMark(withMark(QStringLiteral("___/_X_/___"), userCell, QLatin1Char('O')), reply,
-                                   QLatin1Char('X')));
+    QCOMPARE(p.picture(),
+             withMark(withMark(QStringLiteral("___/_X_/___"), userCell, QLatin1Char('O')), reply, QLatin1Char('X')));
     QCOMPARE(int(p.state.PlanCell[0]), first);
     QCOMPARE(int(p.state.PlanCell[1]), second);
     QCOMPARE(p.yields, 0);
@@ -329,6 +337,7 @@ void tst_Machine::preparedOpening()
     }
 }
 
+// clang-format off
 void tst_Machine::preparedPlanLifecycle_data()
 {
     QTest::addColumn<QString>("before");
@@ -362,6 +371,7 @@ void tst_Machine::preparedPlanLifecycle_data()
     QTest::newRow("prepared reply replaces a plan")
         << "_O_/_X_/___" << 2 << 2 << 8 << QList<int>{} << "_O_/XX_/___" << 0 << false;
 }
+// clang-format on
 
 void tst_Machine::preparedPlanLifecycle()
 {
@@ -432,13 +442,18 @@ void tst_Machine::everyBoardGetsOneFairMove()
                 if (after[i] == start[i])
                     continue;
                 if (!start.isEmpty(i) || after[i] != Cross)
-                    QFAIL(qPrintable(QStringLiteral("%1 changed cell %2 of %3").arg(what).arg(i)
+                    QFAIL(qPrintable(QStringLiteral("%1 changed cell %2 of %3")
+                                         .arg(what)
+                                         .arg(i)
                                          .arg(QString::fromStdString(pictureOf(start)))));
                 ++written;
             }
             if (written != (hasEmpty ? 1 : 0))
-                QFAIL(qPrintable(QStringLiteral("%1 wrote %2 marks on %3 at move %4").arg(what).arg(written)
-                                     .arg(QString::fromStdString(pictureOf(start))).arg(moveCount)));
+                QFAIL(qPrintable(QStringLiteral("%1 wrote %2 marks on %3 at move %4")
+                                     .arg(what)
+                                     .arg(written)
+                                     .arg(QString::fromStdString(pictureOf(start)))
+                                     .arg(moveCount)));
         };
 
         for (int moveCount = marks; moveCount <= 9; ++moveCount) {

@@ -5,11 +5,11 @@
 #include "platform/cell_label.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
+#include "platform/message_boxes.h"
+#include "platform/translations.h"
 #include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
-#include "platform/message_boxes.h"
-#include "platform/translations.h"
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -19,9 +19,9 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -102,6 +102,7 @@ private slots:
     void designFontsDrawnWithTheirLookAlikes();
 };
 
+// clang-format off
 void tst_Platform::messageBox_data()
 {
     QTest::addColumn<MessageButtons>("buttons");
@@ -122,6 +123,7 @@ void tst_Platform::messageBox_data()
     QTest::newRow("own title") << MessageButtons::Ok << "Visite..." << int(Qt::Key_Return) << "Visite..."
                                << QStringList{"Aceptar"} << MessageAnswer::Ok;
 }
+// clang-format on
 
 void tst_Platform::messageBox()
 {
@@ -271,12 +273,14 @@ void tst_Platform::announcerSaysEachTurnOnce()
                                          QStringLiteral("Ocupada")}));
 }
 
+// clang-format off
 void tst_Platform::announcerWaitsForItsWindow_data()
 {
     QTest::addColumn<bool>("modalBox");
     QTest::newRow("another window active") << false;
     QTest::newRow("a message box over it") << true;
 }
+// clang-format on
 
 // A screen reader interrupts itself when a window comes or goes: what is said
 // while the window is not the active one waits for it to be active again, and
@@ -360,6 +364,7 @@ void tst_Platform::qtSpeaksSpanish()
     QCOMPARE(cell.spokenName(), QStringLiteral("Arriba a la izquierda, vacía"));
 }
 
+// clang-format off
 void tst_Platform::twips_data()
 {
     QTest::addColumn<int>("twips");
@@ -370,6 +375,7 @@ void tst_Platform::twips_data()
     QTest::newRow("rounds down") << 105 << 7;
     QTest::newRow("an inch") << 1440 << 96;
 }
+// clang-format on
 
 void tst_Platform::twips()
 {
@@ -387,6 +393,7 @@ void tst_Platform::fontsInPixels()
     QVERIFY(designFont({"Verdana", 27.75, true}).bold());
 }
 
+// clang-format off
 void tst_Platform::designFontsDrawnWithTheirLookAlikes_data()
 {
     QTest::addColumn<QString>("family");
@@ -402,6 +409,7 @@ void tst_Platform::designFontsDrawnWithTheirLookAlikes_data()
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
     QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
 }
+// clang-format on
 
 // The family a design font is really drawn with, as the font system
 // resolves it: the installed look-alike chosen for it.

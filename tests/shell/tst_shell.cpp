@@ -98,6 +98,7 @@ void tst_Shell::splashHandsOverOnce()
     QVERIFY(!shell->unoVsUno() && !shell->vsMaquina());
 }
 
+// clang-format off
 void tst_Shell::splashKeys_data()
 {
     QTest::addColumn<int>("key");
@@ -111,6 +112,7 @@ void tst_Shell::splashKeys_data()
     QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
     QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << false;
 }
+// clang-format on
 
 void tst_Shell::splashKeys()
 {
@@ -154,6 +156,7 @@ void tst_Shell::splashDesign()
              splash->findChild<QLabel*>(QStringLiteral("lblPlatform"))->geometry().right());
 }
 
+// clang-format off
 void tst_Shell::mainMenuButtons_data()
 {
     QTest::addColumn<QString>("button");
@@ -161,6 +164,7 @@ void tst_Shell::mainMenuButtons_data()
     QTest::newRow("Uno contra uno") << "cmdUnoUno" << "Quindo!!!";
     QTest::newRow("Vs la máquina") << "cmdVsMaquina" << "Quindo VS Máquina";
 }
+// clang-format on
 
 void tst_Shell::mainMenuButtons()
 {
@@ -215,12 +219,14 @@ void tst_Shell::mainMenuIsReadAsADialog()
     QCOMPARE(texts, QStringList{QStringLiteral("Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:")});
 }
 
+// clang-format off
 void tst_Shell::salirAndCloseEndIt_data()
 {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("Salir") << true;
     QTest::newRow("close button") << false;
 }
+// clang-format on
 
 void tst_Shell::salirAndCloseEndIt()
 {
@@ -236,6 +242,7 @@ void tst_Shell::salirAndCloseEndIt()
     QVERIFY(boxes.shown().isEmpty());
 }
 
+// clang-format off
 void tst_Shell::backToMainMenu_data()
 {
     QTest::addColumn<bool>("vsMachine");
@@ -245,6 +252,7 @@ void tst_Shell::backToMainMenu_data()
     QTest::newRow("vs machine, OK") << true << true;
     QTest::newRow("vs machine, Cancel") << true << false;
 }
+// clang-format on
 
 void tst_Shell::backToMainMenu()
 {

@@ -5,8 +5,8 @@
 // contrast, are delivered at once and can never wait behind anything.
 #pragma once
 
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 

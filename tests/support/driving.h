@@ -94,6 +94,7 @@ inline void settle()
 
 // The digit keys and the cells they press: the main row in reading order, the
 // keypad in its own layout with Num Lock on (digits) and off (its arrows).
+// clang-format off
 inline void addDigitKeyRows()
 {
     QTest::addColumn<QString>("key");
@@ -108,9 +109,11 @@ inline void addDigitKeyRows()
         QTest::addRow("keypad %d, Num Lock off", digit)
             << QStringLiteral("KP_%1").arg(QLatin1String(numLockOff[digit - 1])) << keypadCells[digit - 1];
 }
+// clang-format on
 
 // The board's own keys, from a fresh window: what they fill ("M" the
 // player's mark) and where the focus ends.
+// clang-format off
 inline void addBoardKeyRows()
 {
     QTest::addColumn<QString>("keys");
@@ -128,6 +131,7 @@ inline void addBoardKeyRows()
     QTest::newRow("Shift+Tab comes back to the cell") << "Right,Tab,Shift+Tab,Space" << "_____M___" << "lbl5";
     QTest::newRow("Tab and back with Shift+Tab") << "Down,Shift+Tab,Tab,Space" << "_______M_" << "lbl7";
 }
+// clang-format on
 
 // One showing of a window, made with `args`, shown and active as a user sees
 // it, and deleted with the fixture unless the test closed it first. The
@@ -160,7 +164,10 @@ public:
     Shown& operator=(const Shown&) = delete;
 
     template <class T>
-    T* child(const QString& name) const { return window->template findChild<T*>(name); }
+    T* child(const QString& name) const
+    {
+        return window->template findChild<T*>(name);
+    }
     QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("lbl%1").arg(i)); }
     QString marks() const { return marksOf(window.data()); }
     QString score(const char* name) const { return scoreOf(window.data(), name); }

@@ -2,8 +2,7 @@
 
 namespace quindo::test {
 
-MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons,
-                                     const QString& title)
+MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
 {
     shown_.append({text, buttons, title, owner});
     if (whileOpen)

@@ -6,9 +6,9 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -40,6 +40,5 @@ private:
     QList<ShownBox> shown_;
     QList<MessageAnswer> answers_;
 };
-
 
 }  // namespace quindo::test

@@ -69,8 +69,8 @@ public:
     }
 
     std::map<std::string, std::map<std::string, Value>> keys;
-    std::map<registry::KeyHandle, std::string> openKeys; // opened and not yet closed
-    std::vector<registry::KeyHandle> badCloses;          // closes of keys that were not open
+    std::map<registry::KeyHandle, std::string> openKeys;  // opened and not yet closed
+    std::vector<registry::KeyHandle> badCloses;           // closes of keys that were not open
     std::vector<std::uint32_t> accessMasks;
 
 private:
@@ -90,8 +90,8 @@ public:
         return programs.contains(path);
     }
 
-    std::set<std::string> files;    // what exists
-    std::set<std::string> programs; // what can be started
+    std::set<std::string> files;     // what exists
+    std::set<std::string> programs;  // what can be started
     std::vector<std::string> tested;
     std::vector<std::string> launched;
 };

@@ -7,21 +7,21 @@
 #include "support/widget_checks.h"
 #include "two_player/frm_uno_vs_uno.h"
 
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include <memory>
 
 using namespace quindo;
-using quindo::test::FakeMessageBoxes;
 using quindo::test::CircleWins;
 using quindo::test::CrossWins;
+using quindo::test::FakeMessageBoxes;
 using quindo::test::Restart;
 
 namespace {
@@ -122,7 +122,7 @@ void tst_TwoPlayer::winIsAnnouncedBeforeTheScoreRises()
         scoreWhileShown = w.score("lblO");
         overWhileShown = state.GameOver;
     };
-    w.clickAll({0, 2, 1, 4, 8, 6}); // O on the anti-diagonal
+    w.clickAll({0, 2, 1, 4, 8, 6});  // O on the anti-diagonal
     QCOMPARE(boxes->texts(), QStringList{CircleWins});
     QVERIFY(overWhileShown);
     QCOMPARE(scoreWhileShown, QStringLiteral("0"));
@@ -132,7 +132,7 @@ void tst_TwoPlayer::winIsAnnouncedBeforeTheScoreRises()
 void tst_TwoPlayer::drawnGameSaysNothing()
 {
     Opening w(state, *boxes);
-    w.clickAll({0, 1, 2, 4, 3, 5, 7, 6, 8}); // X O X / X O O / O X X
+    w.clickAll({0, 1, 2, 4, 3, 5, 7, 6, 8});  // X O X / X O O / O X X
     QCOMPARE(w.marks(), QStringLiteral("XOXXOOOXX"));
     QVERIFY(boxes->shown().isEmpty());
     QVERIFY(!state.GameOver);
@@ -161,7 +161,7 @@ void tst_TwoPlayer::takenCellChangesNothing()
 void tst_TwoPlayer::circleWinsTwice()
 {
     Opening w(state, *boxes);
-    w.clickAll({0, 3, 1, 4, 8, 5}); // O takes the middle row
+    w.clickAll({0, 3, 1, 4, 8, 5});  // O takes the middle row
     w.newGame();
     // Six placements: X opens again and O wins the left column.
     w.clickAll({1, 0, 2, 3, 4, 6});
@@ -184,11 +184,11 @@ void tst_TwoPlayer::onlyTheLeftButtonClicks()
 void tst_TwoPlayer::newGameKeepsTurnAndScores()
 {
     Opening w(state, *boxes);
-    w.clickAll({0, 3, 1, 4, 2}); // X wins
+    w.clickAll({0, 3, 1, 4, 2});  // X wins
     w.newGame();
-    w.click(0); // O, since five placements were made
+    w.click(0);  // O, since five placements were made
     w.newGame();
-    w.click(0); // X after one placement
+    w.click(0);  // X after one placement
     QCOMPARE(w.marks(), QStringLiteral("X________"));
     QCOMPARE(w.score("lblX"), QStringLiteral("1"));
 
@@ -248,6 +248,7 @@ void tst_TwoPlayer::reopeningAfterRunningGameStartsAfresh()
     QVERIFY(boxes->shown().isEmpty());
 }
 
+// clang-format off
 void tst_TwoPlayer::menusAndShortcuts_data()
 {
     QTest::addColumn<QString>("menu");
@@ -260,6 +261,7 @@ void tst_TwoPlayer::menusAndShortcuts_data()
     QTest::newRow("mnuEnd") << "fef" << "&Archivo" << "mnuEnd" << "Salir" << QKeySequence(Qt::Key_F4);
     QTest::newRow("mnuAbout") << "fwefw" << "Ayuda" << "mnuAbout" << "Acerca..." << QKeySequence(Qt::Key_F1);
 }
+// clang-format on
 
 void tst_TwoPlayer::menusAndShortcuts()
 {
@@ -428,7 +430,7 @@ void tst_TwoPlayer::cellsAreHeard()
     heard.clear();
     w.newGame();
     QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), (QStringList{QStringLiteral("lbl0: Arriba a la izquierda, vacía"),
-                                                              QStringLiteral("lbl8: Abajo a la derecha, vacía")}));
+                                                                 QStringLiteral("lbl8: Abajo a la derecha, vacía")}));
 }
 
 void tst_TwoPlayer::scoresAreHeard()
@@ -449,6 +451,7 @@ void tst_TwoPlayer::scoresAreHeard()
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
 }
 
+// clang-format off
 void tst_TwoPlayer::gameIsHeard_data()
 {
     // Cells clicked (0 to 8), "B" Borrar, "N" a new game (F2); each step is a
@@ -479,6 +482,7 @@ void tst_TwoPlayer::gameIsHeard_data()
                        "Cruz abajo en el centro", "Círculo abajo a la derecha",
                        "Cruz abajo a la izquierda. Cruz 1, círculo 0"};
 }
+// clang-format on
 
 // What a screen reader says of its own accord as the game goes on: one
 // notification for each turn, each said once.

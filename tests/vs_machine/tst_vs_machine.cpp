@@ -23,11 +23,11 @@
 #include <random>
 
 using namespace quindo;
-using quindo::test::FakeMessageBoxes;
-using quindo::test::ScriptedRandom;
 using quindo::test::CircleWins;
 using quindo::test::CrossWins;
+using quindo::test::FakeMessageBoxes;
 using quindo::test::Restart;
+using quindo::test::ScriptedRandom;
 
 namespace {
 
@@ -266,11 +266,11 @@ void tst_VsMachine::machineWins()
     s->script(ScriptedRandom::drawingAll({0, 1}));
     Showing w(*s);
     w.choose(3);
-    w.turn();        // X at 0
-    w.click(3);      // O
-    w.turn();        // no line: X at 1
-    w.click(6);      // O
-    w.turn();        // the machine completes the top row
+    w.turn();    // X at 0
+    w.click(3);  // O
+    w.turn();    // no line: X at 1
+    w.click(6);  // O
+    w.turn();    // the machine completes the top row
     QCOMPARE(w.marks(), QStringLiteral("XXXO__O__"));
     QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
     QCOMPARE(w.score("lblX"), QStringLiteral("1"));
@@ -278,6 +278,7 @@ void tst_VsMachine::machineWins()
     QVERIFY(!w.timer()->isActive());
 }
 
+// clang-format off
 void tst_VsMachine::newGame_data()
 {
     QTest::addColumn<bool>("userOpens");
@@ -287,6 +288,7 @@ void tst_VsMachine::newGame_data()
     QTest::newRow("user opens, F2") << true << false;
     QTest::newRow("user opens, button") << true << true;
 }
+// clang-format on
 
 void tst_VsMachine::newGame()
 {
@@ -295,7 +297,7 @@ void tst_VsMachine::newGame()
     s->script(ScriptedRandom::drawingAll({0, 1, 2}));
     Showing w(*s);
     w.turn();
-    w.clickAll({3, 4, 5}); // the user wins the middle row
+    w.clickAll({3, 4, 5});  // the user wins the middle row
     QVERIFY(s->state.GameOver);
     s->state.machine.QuietFallback = true;
     s->state.machine.PlanCell = {6, 2};
@@ -349,11 +351,11 @@ void tst_VsMachine::levelIsReadAtEachTurn()
     s->script(ScriptedRandom::drawingAll({0, 8}));
     Showing w(*s);
     w.choose(4);
-    w.turn(); // the maximum level opens in the centre
+    w.turn();  // the maximum level opens in the centre
     QCOMPARE(w.marks(), QStringLiteral("____X____"));
     w.choose(1);
     w.click(1);
-    w.turn(); // the low level draws cell 0
+    w.turn();  // the low level draws cell 0
     QCOMPARE(w.marks(), QStringLiteral("XO__X____"));
     QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
 }
@@ -396,7 +398,7 @@ void tst_VsMachine::windowFinishedWinsAgainAfterReopen()
         w.click(3);
         w.turn();
         w.click(6);
-        w.turn(); // the machine wins
+        w.turn();  // the machine wins
         QVERIFY(s->state.GameOver);
         w.window->close();
     }
@@ -414,6 +416,7 @@ void tst_VsMachine::windowFinishedWinsAgainAfterReopen()
     QVERIFY(again.timer()->isActive());
 }
 
+// clang-format off
 void tst_VsMachine::endingClickStopsTheTimer_data()
 {
     // Moves in order, -1 for a machine turn; the last two clicks come before
@@ -426,6 +429,7 @@ void tst_VsMachine::endingClickStopsTheTimer_data()
     QTest::newRow("a full board") << QList<int>{4, 1, 3, 8} << QList<int>{-1, 0, -1, 7, -1, 5, -1, 2, 6}
                                   << QStringList{} << "0";
 }
+// clang-format on
 
 void tst_VsMachine::endingClickStopsTheTimer()
 {
@@ -496,19 +500,21 @@ void tst_VsMachine::noTurnInsideATurn()
     s->duringYield = nullptr;
     w.click(2);
     s->boxes.whileOpen = [&](const quindo::test::ShownBox&) { w.turn(); };
-    w.turn(); // X at 8 wins the main diagonal
+    w.turn();  // X at 8 wins the main diagonal
     QCOMPARE(w.marks(), QStringLiteral("XOO_X___X"));
     QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
     QCOMPARE(w.score("lblX"), QStringLiteral("1"));
     QCOMPARE(s->state.machine.MoveCount, 5);
 }
 
+// clang-format off
 void tst_VsMachine::windowGoneDuringTheDraw_data()
 {
     QTest::addColumn<bool>("destroyed");
     QTest::newRow("closed") << false;
     QTest::newRow("destroyed") << true;
 }
+// clang-format on
 
 void tst_VsMachine::windowGoneDuringTheDraw()
 {
@@ -581,7 +587,7 @@ void tst_VsMachine::randomSequencesKeepTheRules()
     int crossesThisTurn = 0;
     int turnDepth = 0;
     int winsThisGame = 0;
-    int scoreTotal = 0; // lblX + lblO as the wins raise them, since the last "Borrar"
+    int scoreTotal = 0;  // lblX + lblO as the wins raise them, since the last "Borrar"
     int steps = 0;
     bool violated = false;
     QString what;
@@ -643,9 +649,10 @@ void tst_VsMachine::randomSequencesKeepTheRules()
             return;
         const int choice = roll(nested ? 12 : 11);
         switch (choice) {
-        case 0: case 1: case 2: case 3:
-            showing->click(roll(9));
-            break;
+        case 0:
+        case 1:
+        case 2:
+        case 3: showing->click(roll(9)); break;
         case 4:
             winsThisGame = 0;
             if (roll(2))
@@ -653,19 +660,15 @@ void tst_VsMachine::randomSequencesKeepTheRules()
             else
                 QTest::mouseClick(showing->child<QPushButton>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
             break;
-        case 5:
-            showing->choose(1 + roll(4));
-            break;
+        case 5: showing->choose(1 + roll(4)); break;
         case 6:
             QTest::mouseClick(showing->child<QPushButton>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
             scoreTotal = 0;
             break;
-        case 7:
-            QTest::mouseClick(showing->check(), Qt::LeftButton);
-            break;
-        case 8: case 9: case 10:
-            fireTimer();
-            break;
+        case 7: QTest::mouseClick(showing->check(), Qt::LeftButton); break;
+        case 8:
+        case 9:
+        case 10: fireTimer(); break;
         case 11:
             // The window closes while the turn waits in its draw.
             if (roll(20) == 0)
@@ -767,6 +770,7 @@ void tst_VsMachine::boardKeys()
     QCOMPARE(quindo::test::focusName(w.window.data()), focus);
 }
 
+// clang-format off
 void tst_VsMachine::keyActsAsAClick_data()
 {
     // How the user presses cell 2, and when: while the machine's move is
@@ -781,6 +785,7 @@ void tst_VsMachine::keyActsAsAClick_data()
         QTest::addRow("Space on the board, %s", when) << "Up,Right,Space" << inside;
     }
 }
+// clang-format on
 
 void tst_VsMachine::keyActsAsAClick()
 {
@@ -802,9 +807,9 @@ void tst_VsMachine::keyActsAsAClick()
         s->script(ScriptedRandom::drawingAll({4, 0, 1, 4, 8, 6}));
         Showing w(*s);
         w.choose(1);
-        w.cell(4)->setFocus(); // the board's focus cell, for Space
-        w.turn();              // X at 4
-        w.clickAll({0, 1});    // the machine's move is now pending
+        w.cell(4)->setFocus();  // the board's focus cell, for Space
+        w.turn();               // X at 4
+        w.clickAll({0, 1});     // the machine's move is now pending
         const auto press = [&] {
             if (byKeys)
                 w.keys(keys);
@@ -823,8 +828,8 @@ void tst_VsMachine::keyActsAsAClick()
             if (w.timer()->isActive())
                 w.turn();
         }
-        return Outcome{w.marks(), s->boxes.texts(), s->state.machine.MoveCount, s->state.GameOver,
-                       w.timer()->isActive(), w.score("lblO")};
+        return Outcome{w.marks(),         s->boxes.texts(),      s->state.machine.MoveCount,
+                       s->state.GameOver, w.timer()->isActive(), w.score("lblO")};
     };
     const Outcome clicked = play(false);
     const Outcome pressed = play(true);
@@ -868,6 +873,7 @@ void tst_VsMachine::machineMoveIsHeard()
              QStringLiteral("Puntos de la cruz, 0"));
 }
 
+// clang-format off
 void tst_VsMachine::gameIsHeard_data()
 {
     // The level (1 to 4), the cells the machine's random draws name, and the
@@ -916,6 +922,7 @@ void tst_VsMachine::gameIsHeard_data()
                        "La máquina juega en medio a la izquierda", "Círculo en medio a la derecha",
                        "La máquina juega abajo a la derecha", "Círculo abajo a la izquierda. Empate"};
 }
+// clang-format on
 
 // What a screen reader says of its own accord as the game goes on: one
 // notification for each turn, each said once.

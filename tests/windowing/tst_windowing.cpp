@@ -122,9 +122,10 @@ void tst_Windowing::init()
     random = std::make_unique<SeededRandom>(20261222);
     registry = FakeRegistry();
     launcher = FakeLauncher();
-    shell = std::make_unique<Shell>(ShellServices{
-        {*boxes, *random, [] { QCoreApplication::processEvents(); }, [] { return std::uint32_t{0}; }},
-        registry, launcher});
+    shell = std::make_unique<Shell>(
+        ShellServices{{*boxes, *random, [] { QCoreApplication::processEvents(); }, [] { return std::uint32_t{0}; }},
+                      registry,
+                      launcher});
 }
 
 void tst_Windowing::cleanup()
@@ -153,6 +154,7 @@ frmAbout* tst_Windowing::openAboutFrom(GameWindow* window)
     return about;
 }
 
+// clang-format off
 void tst_Windowing::boxesStandOverTheAskingWindow_data()
 {
     QTest::addColumn<Game>("game");
@@ -168,6 +170,7 @@ void tst_Windowing::boxesStandOverTheAskingWindow_data()
     QTest::newRow("against the machine: F8") << Game::VsMaquina << Asking::MainMenuKey << 1;
     QTest::newRow("against the machine: F4 and its farewell") << Game::VsMaquina << Asking::QuitKey << 2;
 }
+// clang-format on
 
 // Every box is application-modal, stands over (is transient for) the game
 // window that asked for it, and is no QObject child of it.
@@ -203,16 +206,11 @@ void tst_Windowing::boxesStandOverTheAskingWindow()
             QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 5000);
         }
         if (asking == Asking::BoardWhileOver)
-            clickCell(window, marksOf(window).indexOf(QLatin1Char('_')) >= 0
-                                  ? marksOf(window).indexOf(QLatin1Char('_'))
-                                  : 0);
+            clickCell(window,
+                      marksOf(window).indexOf(QLatin1Char('_')) >= 0 ? marksOf(window).indexOf(QLatin1Char('_')) : 0);
         break;
-    case Asking::MainMenuKey:
-        QTest::keyClick(window, Qt::Key_F8);
-        break;
-    case Asking::QuitKey:
-        QTest::keyClick(window, Qt::Key_F4);
-        break;
+    case Asking::MainMenuKey: QTest::keyClick(window, Qt::Key_F8); break;
+    case Asking::QuitKey: QTest::keyClick(window, Qt::Key_F4); break;
     }
     QTRY_COMPARE(boxes->seen.size(), count);
     for (const SeenBox& box : boxes->seen) {
@@ -241,12 +239,14 @@ void tst_Windowing::aboutBoxesOwnBoxStandsOverIt()
     QVERIFY(shell->about());
 }
 
+// clang-format off
 void tst_Windowing::aboutBoxStandsOverItsWindow_data()
 {
     QTest::addColumn<Game>("game");
     QTest::newRow("two players") << Game::UnoVsUno;
     QTest::newRow("against the machine") << Game::VsMaquina;
 }
+// clang-format on
 
 // Opened by F1, the about box stands over the window it was opened from,
 // which does not own it.
@@ -328,6 +328,7 @@ void tst_Windowing::buriedAboutBoxComesForward()
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
 }
 
+// clang-format off
 void tst_Windowing::platformChoice_data()
 {
     QTest::addColumn<QByteArray>("qtPlatform");
@@ -349,6 +350,7 @@ void tst_Windowing::platformChoice_data()
     QTest::newRow("no display: Qt says so") << QByteArray() << QByteArray() << QByteArray() << QByteArray("tty")
                                             << QByteArray();
 }
+// clang-format on
 
 // X11 wherever there is an X server, Wayland where it is the only one, and
 // never over the user's own choice.

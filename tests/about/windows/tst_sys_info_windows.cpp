@@ -81,7 +81,8 @@ int main(int argc, char** argv)
         const std::string mark = waitForMark(argv[2]);
         check(!mark.empty(), "the started tool left its mark");
         // Started by its path alone, as the whole command line.
-        check(mark == "started with 0 argument(s)\n", "the tool was started without arguments (its mark: \"" + mark + "\")");
+        check(mark == "started with 0 argument(s)\n",
+              "the tool was started without arguments (its mark: \"" + mark + "\")");
     } else if (phase == "unavailable" && argc == 2) {
         std::string shown;
         const bool started = StartSysInfo(*reg, *launcher, [&](const std::string& message) { shown = message; });
