@@ -30,7 +30,7 @@ public:
     // stands alone. A box already on the screen is shown anew, so that the
     // window system learns of the change and brings it forward.
     void belongTo(QWidget* window);
-    // The window the box stands over, nullptr for none.
+    // The window the box stands over, nullptr for none (the tests read it).
     QWindow* owner() const { return owner_; }
 
 private:

@@ -40,7 +40,8 @@ public:
     // be cut off.
     void say(const QString& sentence);
 
-    // The latest sentences said, the newest last; older ones are let go.
+    // The latest sentences said, the newest last; older ones are let go (the
+    // tests read them).
     const QList<Notice*>& notices() const { return notices_; }
     static constexpr int NoticesKept = 8;
 
