@@ -73,10 +73,9 @@ visit=$(x_session_window "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
 x_session_keys "$visit" Return
 
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "quindo still runs after quitting"
 status=0
-wait "$app" || status=$?
+x_session_wait_end "$app" || status=$?
+[[ $status -ne 124 ]] || fail "quindo still runs after quitting"
 app=""
 [[ $status -eq 0 ]] || { cat "$log" >&2; fail "quindo exited with status $status"; }
 step "passed"

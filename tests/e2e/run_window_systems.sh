@@ -31,14 +31,6 @@ transient_for() {
 }
 hex() { printf '0x%x' "$1"; }
 
-# Waits up to 10 s for the process $1 to end and gives its status.
-wait_end() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$1" 2>/dev/null && return 124
-    local status=0
-    wait "$1" || status=$?
-    return $status
-}
 
 # --- X11 -------------------------------------------------------------------
 x_session_start || fail "no X server"
@@ -95,7 +87,7 @@ visit=$(x_session_window "Visite...")
 [[ "$(transient_for "$visit")" == "$(hex "$vs")" ]] || fail "the web-address box is transient for $(transient_for "$visit")"
 x_session_keys "$visit" Return
 status=0
-wait_end "$app" || status=$?
+x_session_wait_end "$app" || status=$?
 app=""
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
