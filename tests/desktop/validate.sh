@@ -11,6 +11,7 @@ fi
 build=$1
 work=$2
 id=$3
+mkdir -p "$work"
 rm -rf "$work/root"
 trap 'rm -rf "$work/root"' EXIT
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log"
