@@ -171,6 +171,12 @@ struct Application {
     }
 };
 
+// The window's name in a data row.
+const char* nameOf(Kind kind)
+{
+    return kind == Kind::UnoVsUno ? "two players" : "vs machine";
+}
+
 QTimer* timerOf(const GameWindow* window)
 {
     return window->findChild<QTimer*>(QStringLiteral("Timer1"));
@@ -259,7 +265,7 @@ void tst_QueuedInput::inputBehindAClose_data()
     QTest::addColumn<QString>("closer");
     QTest::addColumn<QString>("behind");
     for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
-        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        const char* window = nameOf(kind);
         for (const char* closer : {"close request", "F8 confirmed"}) {
             for (const char* behind : {"click", "digit key", "F2", "F8", "F4", "F1"})
                 QTest::addRow("%s, %s, then a %s", window, closer, behind) << kind << closer << behind;
@@ -485,7 +491,7 @@ void tst_QueuedInput::boxAnsweredOnce_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("confirmed");
     for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
-        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        const char* window = nameOf(kind);
         for (const char* command : {"F8", "F4"}) {
             QTest::addRow("%s, %s, Escape then Enter", window, command) << kind << command << "Escape,Return" << false;
             QTest::addRow("%s, %s, Enter then Escape", window, command) << kind << command << "Return,Escape" << true;
@@ -543,7 +549,7 @@ void tst_QueuedInput::oneConfirmationAtATime_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
-        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        const char* window = nameOf(kind);
         for (const char* first : {"F8", "F4"})
             for (const char* second : {"F8", "F4"})
                 QTest::addRow("%s, %s, Escape and %s", window, first, second) << kind << first << second;
@@ -595,7 +601,7 @@ void tst_QueuedInput::screenReaderPressUnderABox_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("box");
     for (const Kind kind : {Kind::UnoVsUno, Kind::VsMaquina}) {
-        const char* window = kind == Kind::UnoVsUno ? "two players" : "vs machine";
+        const char* window = nameOf(kind);
         QTest::addRow("%s, back to the main menu", window) << kind << BackToMain;
         QTest::addRow("%s, quit", window) << kind << Quit;
         QTest::addRow("%s, restart message", window) << kind << Restart;
