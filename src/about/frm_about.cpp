@@ -1,11 +1,11 @@
 #include "frm_about.h"
 
-#include "platform/app_info.h"
-#include "platform/artwork.h"
-#include "platform/design.h"
-#include "platform/design_button.h"
-#include "platform/readable_colours.h"
-#include "platform/window_input.h"
+#include "widgets/app_info.h"
+#include "widgets/artwork.h"
+#include "widgets/design.h"
+#include "widgets/design_button.h"
+#include "widgets/readable_colours.h"
+#include "widgets/window_input.h"
 
 #include <QFrame>
 #include <QLabel>

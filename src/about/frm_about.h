@@ -3,7 +3,7 @@
 #pragma once
 
 #include "about/sys_info.h"
-#include "platform/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 #include <QDialog>
 #include <QPointer>

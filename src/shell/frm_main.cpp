@@ -1,10 +1,10 @@
 #include "frm_main.h"
 
-#include "platform/accessibility.h"
-#include "platform/artwork.h"
-#include "platform/design.h"
-#include "platform/design_button.h"
-#include "platform/window_input.h"
+#include "widgets/accessibility.h"
+#include "widgets/artwork.h"
+#include "widgets/design.h"
+#include "widgets/design_button.h"
+#include "widgets/window_input.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "frm_splash.h"
 
-#include "platform/app_info.h"
-#include "platform/artwork.h"
-#include "platform/design.h"
-#include "platform/readable_colours.h"
-#include "platform/window_input.h"
+#include "widgets/app_info.h"
+#include "widgets/artwork.h"
+#include "widgets/design.h"
+#include "widgets/readable_colours.h"
+#include "widgets/window_input.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,12 +1,12 @@
 // Quindo: noughts and crosses for two players, or one against the machine.
 #include "about/sys_info.h"
 #include "machine/random_source.h"
-#include "platform/app_info.h"
-#include "platform/fonts.h"
-#include "platform/message_boxes.h"
-#include "platform/translations.h"
 #include "shell/platform_choice.h"
 #include "shell/shell.h"
+#include "shell/translations.h"
+#include "widgets/app_info.h"
+#include "widgets/fonts.h"
+#include "widgets/message_boxes.h"
 
 #include <QApplication>
 #include <QTime>

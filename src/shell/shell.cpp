@@ -1,10 +1,10 @@
 #include "shell.h"
 
 #include "about/frm_about.h"
-#include "platform/app_info.h"
-#include "platform/design.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
+#include "widgets/app_info.h"
+#include "widgets/design.h"
 
 #include <QAction>
 #include <QEvent>

@@ -4,9 +4,9 @@
 
 #include "about/sys_info.h"
 #include "machine/random_source.h"
-#include "platform/message_boxes.h"
 #include "two_player/frm_uno_vs_uno.h"
 #include "vs_machine/frm_vs_maquina.h"
+#include "widgets/message_boxes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +22,7 @@ class GameWindow;
 // message boxes among them, which every window shows), and the about box's
 // registry and launcher.
 struct ShellServices {
-    VsMaquinaServices game;
+    GameServices game;
     registry::Registry& registry;
     ProgramLauncher& launcher;
 };

@@ -1,7 +1,7 @@
 // The two-player window: two people take turns at one mouse.
 #pragma once
 
-#include "platform/game_window.h"
+#include "game/game_window.h"
 
 namespace quindo {
 

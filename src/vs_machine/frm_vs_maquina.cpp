@@ -1,7 +1,7 @@
 #include "frm_vs_maquina.h"
 
-#include "platform/accessibility.h"
 #include "vs_machine/frm_vs_maquina_design.h"
+#include "widgets/accessibility.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 
 namespace quindo {
 
-frmVSMaquina::frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QWidget* parent)
+frmVSMaquina::frmVSMaquina(VsMaquinaState& state, GameServices services, QWidget* parent)
     : GameWindow(vs_maquina::Design, services.boxes, parent), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("frmVSMaquina"));

@@ -2,12 +2,11 @@
 // 100 ms after each of the user's moves.
 #pragma once
 
+#include "game/game_services.h"
+#include "game/game_window.h"
 #include "machine/machine.h"
-#include "platform/game_window.h"
 
 #include <array>
-#include <cstdint>
-#include <functional>
 
 class QCheckBox;
 class QRadioButton;
@@ -15,26 +14,17 @@ class QTimer;
 
 namespace quindo {
 
-// The window object's five variables. They outlive a closing of the window.
+// The window object's state: GameOver and the machine's variables. They
+// outlive a closing of the window.
 struct VsMaquinaState {
     bool GameOver = false;
     MachineState machine;
 };
 
-// What the window needs from outside it.
-struct VsMaquinaServices {
-    MessageBoxes& boxes;
-    RandomSource& random;
-    // Runs every pending event of the application and returns.
-    std::function<void()> processEvents;
-    // Seconds since midnight, the random generator's seed.
-    std::function<std::uint32_t()> secondsSinceMidnight;
-};
-
 class frmVSMaquina final : public GameWindow {
     Q_OBJECT
 public:
-    frmVSMaquina(VsMaquinaState& state, VsMaquinaServices services, QWidget* parent = nullptr);
+    frmVSMaquina(VsMaquinaState& state, GameServices services, QWidget* parent = nullptr);
 
 public slots:
     // The machine's turn: what each firing of Timer1 runs.
@@ -51,7 +41,7 @@ private:
     bool turnMayGoOn() const { return !turnAbandoned_ && !isClosed(); }
 
     VsMaquinaState& state_;
-    VsMaquinaServices services_;
+    GameServices services_;
 
     std::array<QRadioButton*, 4> Option{};
     QCheckBox* Check1 = nullptr;

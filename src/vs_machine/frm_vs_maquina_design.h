@@ -1,7 +1,7 @@
 // The design of the vs-machine window, in twips and points.
 #pragma once
 
-#include "platform/game_window.h"
+#include "game/game_window.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 // The about box and its system-information launcher.
 #include "about/frm_about.h"
 #include "about/sys_info.h"
-#include "platform/fonts.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
 #include "support/driving.h"
@@ -9,6 +8,7 @@
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
 #include "support/widget_checks.h"
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,6 @@
 // close. The message boxes are real ones, answered the same way.
 #include "about/frm_about.h"
 #include "machine/random_source.h"
-#include "platform/message_boxes.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
 #include "support/accessibility.h"
@@ -14,6 +13,7 @@
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
 #include "support/texts.h"
+#include "widgets/message_boxes.h"
 
 #include <QAccessibleActionInterface>
 #include <QAction>

@@ -3,8 +3,7 @@
 // window; the default light scheme shows the design's own colours; no text is
 // wider than its control.
 #include "about/frm_about.h"
-#include "platform/cell_label.h"
-#include "platform/readable_colours.h"
+#include "game/cell_label.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "support/driving.h"
@@ -15,6 +14,7 @@
 #include "two_player/frm_uno_vs_uno.h"
 #include "vs_machine/frm_vs_maquina.h"
 #include "vs_machine/frm_vs_maquina_design.h"
+#include "widgets/readable_colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,7 +180,7 @@ std::unique_ptr<QWidget> makeWindow(Window kind, Services& s)
     case Window::UnoVsUno: window = std::make_unique<frmUnoVsUno>(s.unoVsUno, s.boxes); break;
     case Window::VsMaquina:
         window = std::make_unique<frmVSMaquina>(
-            s.vsMaquina, VsMaquinaServices{s.boxes, s.random, [] {}, [] { return std::uint32_t{0}; }});
+            s.vsMaquina, GameServices{s.boxes, s.random, [] {}, [] { return std::uint32_t{0}; }});
         // The machine waits: the board shows what the test writes.
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         break;

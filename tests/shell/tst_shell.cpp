@@ -1,5 +1,4 @@
 // Starting, moving between windows and quitting, through the real shell.
-#include "platform/fonts.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "shell/shell.h"
@@ -8,6 +7,7 @@
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
 #include "support/texts.h"
+#include "widgets/fonts.h"
 
 #include <QAccessible>
 #include <QAction>

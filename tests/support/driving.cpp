@@ -1,6 +1,6 @@
 #include "driving.h"
 
-#include "platform/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QtGlobal>
 

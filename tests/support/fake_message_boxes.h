@@ -2,7 +2,7 @@
 // script, so that a test gets past every modal box.
 #pragma once
 
-#include "platform/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,11 +1,11 @@
 // The two-player window, driven with the mouse and the keyboard.
-#include "platform/fonts.h"
 #include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/texts.h"
 #include "support/widget_checks.h"
 #include "two_player/frm_uno_vs_uno.h"
+#include "widgets/fonts.h"
 
 #include <QAccessibleActionInterface>
 #include <QAction>

@@ -1,5 +1,4 @@
 // The vs-machine window and its turn control, driven as a user drives it.
-#include "platform/fonts.h"
 #include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
@@ -7,6 +6,7 @@
 #include "support/texts.h"
 #include "support/widget_checks.h"
 #include "vs_machine/frm_vs_maquina.h"
+#include "widgets/fonts.h"
 
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -42,7 +42,7 @@ struct Services {
     void script(std::vector<double> draws) { random = std::make_unique<ScriptedRandom>(std::move(draws)); }
     ScriptedRandom& scripted() { return static_cast<ScriptedRandom&>(*random); }
 
-    VsMaquinaServices services()
+    GameServices services()
     {
         return {boxes, *random,
                 [this] {

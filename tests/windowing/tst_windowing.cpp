@@ -3,12 +3,12 @@
 // e2e test runs the real program on each).
 #include "about/frm_about.h"
 #include "machine/random_source.h"
-#include "platform/message_boxes.h"
 #include "shell/frm_main.h"
 #include "shell/platform_choice.h"
 #include "shell/shell.h"
 #include "support/driving.h"
 #include "support/fake_registry.h"
+#include "widgets/message_boxes.h"
 
 #include <QAction>
 #include <QApplication>

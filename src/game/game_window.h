@@ -4,10 +4,10 @@
 #pragma once
 
 #include "board/board.h"
-#include "platform/cell_label.h"
-#include "platform/design.h"
-#include "platform/design_button.h"
-#include "platform/message_boxes.h"
+#include "game/cell_label.h"
+#include "widgets/design.h"
+#include "widgets/design_button.h"
+#include "widgets/message_boxes.h"
 
 #include <QMainWindow>
 

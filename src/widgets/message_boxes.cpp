@@ -1,6 +1,6 @@
 #include "message_boxes.h"
 
-#include "platform/app_info.h"
+#include "widgets/app_info.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

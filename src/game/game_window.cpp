@@ -1,12 +1,12 @@
 #include "game_window.h"
 
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/app_info.h"
-#include "platform/artwork.h"
-#include "platform/fonts.h"
-#include "platform/spoken.h"
-#include "platform/window_input.h"
+#include "game/announcer.h"
+#include "game/spoken.h"
+#include "widgets/accessibility.h"
+#include "widgets/app_info.h"
+#include "widgets/artwork.h"
+#include "widgets/fonts.h"
+#include "widgets/window_input.h"
 
 #include <QAction>
 #include <QApplication>

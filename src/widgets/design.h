@@ -3,7 +3,7 @@
 // and the helpers that turn a table row into a real widget.
 #pragma once
 
-#include "platform/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,15 +1,12 @@
-// The platform layer: the real message boxes, cell labels, announcer and
-// design units.
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/cell_label.h"
-#include "platform/design.h"
-#include "platform/fonts.h"
-#include "platform/message_boxes.h"
-#include "platform/translations.h"
-#include "support/accessibility.h"
+// What every window stands on: the real message boxes, accessible roles,
+// Qt's Spanish and the design units and fonts.
+#include "game/cell_label.h"
+#include "shell/translations.h"
 #include "support/driving.h"
-#include "support/fake_message_boxes.h"
+#include "widgets/accessibility.h"
+#include "widgets/design.h"
+#include "widgets/fonts.h"
+#include "widgets/message_boxes.h"
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -75,7 +72,7 @@ int buttonMarginOf(const QMessageBox* box)
 Q_DECLARE_METATYPE(quindo::MessageButtons)
 Q_DECLARE_METATYPE(quindo::MessageAnswer)
 
-class tst_Platform : public QObject {
+class tst_Widgets : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -88,11 +85,6 @@ private slots:
     void messageBox_data();
     void messageBox();
     void boxesFollowTheApplicationStyle();
-    void cellLabelReportsItsIndex();
-    void announcerIsANotification();
-    void announcerSaysEachTurnOnce();
-    void announcerWaitsForItsWindow_data();
-    void announcerWaitsForItsWindow();
     void widgetsExposedWithTheirRole();
     void qtSpeaksSpanish();
     void twips_data();
@@ -103,7 +95,7 @@ private slots:
 };
 
 // clang-format off
-void tst_Platform::messageBox_data()
+void tst_Widgets::messageBox_data()
 {
     QTest::addColumn<MessageButtons>("buttons");
     QTest::addColumn<QString>("title");
@@ -125,7 +117,7 @@ void tst_Platform::messageBox_data()
 }
 // clang-format on
 
-void tst_Platform::messageBox()
+void tst_Widgets::messageBox()
 {
     QFETCH(MessageButtons, buttons);
     QFETCH(QString, title);
@@ -176,7 +168,7 @@ void tst_Platform::messageBox()
 
 // A box shown after the application changes its style takes the new one,
 // still without pictures; the style the application had is left as it was.
-void tst_Platform::boxesFollowTheApplicationStyle()
+void tst_Widgets::boxesFollowTheApplicationStyle()
 {
     // One set of boxes for the whole application, as main() makes it.
     QtMessageBoxes boxes(false);
@@ -204,114 +196,7 @@ void tst_Platform::boxesFollowTheApplicationStyle()
     QApplication::setStyle(new IconsOnDialogButtons);
 }
 
-void tst_Platform::cellLabelReportsItsIndex()
-{
-    QWidget window;
-    CellLabel cell(7, &window);
-    cell.setGeometry(0, 0, 25, 33);
-    window.show();
-    QSignalSpy clicks(&cell, &CellLabel::clicked);
-    QTest::mouseClick(&cell, Qt::LeftButton);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(clicks.first().first().toInt(), 7);
-}
-
-void tst_Platform::announcerIsANotification()
-{
-    quindo::test::Notifications heard;
-    quindo::test::Shown<QWidget> w;
-    auto* announcer = new Announcer(w.window.data());
-    announcer->say(QStringLiteral("Cruz en el centro"));
-    QVERIFY(announcer->notices().isEmpty());
-    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Cruz en el centro")});
-
-    QCOMPARE(announcer->notices().size(), 1);
-    Notice* notice = announcer->notices().first();
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
-    QCOMPARE(iface->role(), QAccessible::Notification);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
-    // A sighted player never sees it: no room, no focus, no mouse.
-    QVERIFY(notice->isVisible());
-    QCOMPARE(notice->size(), QSize(0, 0));
-    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
-    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
-
-    // The next sentence is a notice of its own: the first one keeps its name
-    // for a screen reader that gets to it late.
-    announcer->say(QStringLiteral("La máquina juega arriba a la izquierda"));
-    QTRY_COMPARE(heard.heard().size(), 2);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
-    QVERIFY(notice->isHidden());
-    QCOMPARE(announcer->notices().size(), 2);
-    QVERIFY(announcer->notices().last()->isVisible());
-
-    // The oldest notices are let go, a few sentences on.
-    for (int i = 0; i < Announcer::NoticesKept; ++i) {
-        announcer->say(QStringLiteral("Ocupada"));
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(announcer->notices().size(), Announcer::NoticesKept);
-    QTRY_COMPARE(w.window->findChildren<Notice*>().size(), Announcer::NoticesKept);
-}
-
-// Sentences of one turn of the event loop are one notification, in order;
-// each later turn shows it anew, even with the same sentence.
-void tst_Platform::announcerSaysEachTurnOnce()
-{
-    quindo::test::Notifications heard;
-    quindo::test::Shown<QWidget> w;
-    auto* announcer = new Announcer(w.window.data());
-    announcer->say(QStringLiteral("Círculo en el centro"));
-    announcer->say(QStringLiteral("Empate"));
-    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Círculo en el centro. Empate")});
-    announcer->say(QStringLiteral("Ocupada"));
-    QTRY_COMPARE(heard.heard().size(), 2);
-    announcer->say(QStringLiteral("Ocupada"));
-    QTRY_COMPARE(heard.heard().size(), 3);
-    QCoreApplication::processEvents();
-    QCOMPARE(heard.heard(), (QStringList{QStringLiteral("Círculo en el centro. Empate"), QStringLiteral("Ocupada"),
-                                         QStringLiteral("Ocupada")}));
-}
-
-// clang-format off
-void tst_Platform::announcerWaitsForItsWindow_data()
-{
-    QTest::addColumn<bool>("modalBox");
-    QTest::newRow("another window active") << false;
-    QTest::newRow("a message box over it") << true;
-}
-// clang-format on
-
-// A screen reader interrupts itself when a window comes or goes: what is said
-// while the window is not the active one waits for it to be active again, and
-// is said then, once.
-void tst_Platform::announcerWaitsForItsWindow()
-{
-    QFETCH(bool, modalBox);
-    quindo::test::Notifications heard;
-    quindo::test::Shown<QWidget> w;
-    auto* announcer = new Announcer(w.window.data());
-
-    QDialog other;
-    if (modalBox)
-        other.setWindowModality(Qt::ApplicationModal);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    announcer->say(QStringLiteral("La máquina juega en el centro"));
-    announcer->say(QStringLiteral("Cruz 1, círculo 0"));
-    QTest::qWait(50);
-    QVERIFY(!w.window->isActiveWindow());
-    QCOMPARE(heard.heard(), QStringList());
-
-    other.hide();
-    w.window->activateWindow();
-    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("La máquina juega en el centro. Cruz 1, círculo 0")});
-    QTest::qWait(50);
-    QCOMPARE(heard.heard().size(), 1);
-}
-
-void tst_Platform::widgetsExposedWithTheirRole()
+void tst_Widgets::widgetsExposedWithTheirRole()
 {
     QWidget window;
     auto* line = new QFrame(&window);
@@ -324,7 +209,7 @@ void tst_Platform::widgetsExposedWithTheirRole()
     QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Border);
 }
 
-void tst_Platform::qtSpeaksSpanish()
+void tst_Widgets::qtSpeaksSpanish()
 {
     // The captions of the buttons, each marked "+picture" where it has one.
     const auto captionsOf = [](MessageButtons buttons) {
@@ -365,7 +250,7 @@ void tst_Platform::qtSpeaksSpanish()
 }
 
 // clang-format off
-void tst_Platform::twips_data()
+void tst_Widgets::twips_data()
 {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
@@ -377,14 +262,14 @@ void tst_Platform::twips_data()
 }
 // clang-format on
 
-void tst_Platform::twips()
+void tst_Widgets::twips()
 {
     QFETCH(int, twips);
     QFETCH(int, pixels);
     QCOMPARE(twipsToPixels(twips), pixels);
 }
 
-void tst_Platform::fontsInPixels()
+void tst_Widgets::fontsInPixels()
 {
     // Points at 96 dots per inch, whatever the screen reports.
     QCOMPARE(designFont({"Tahoma", 15.75}).pixelSize(), 21);
@@ -394,7 +279,7 @@ void tst_Platform::fontsInPixels()
 }
 
 // clang-format off
-void tst_Platform::designFontsDrawnWithTheirLookAlikes_data()
+void tst_Widgets::designFontsDrawnWithTheirLookAlikes_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("drawnWith");
@@ -413,7 +298,7 @@ void tst_Platform::designFontsDrawnWithTheirLookAlikes_data()
 
 // The family a design font is really drawn with, as the font system
 // resolves it: the installed look-alike chosen for it.
-void tst_Platform::designFontsDrawnWithTheirLookAlikes()
+void tst_Widgets::designFontsDrawnWithTheirLookAlikes()
 {
     QFETCH(QString, family);
     QFETCH(QString, drawnWith);
@@ -423,5 +308,5 @@ void tst_Platform::designFontsDrawnWithTheirLookAlikes()
     QCOMPARE(resolved.section(QStringLiteral(" ["), 0, 0), drawnWith);
 }
 
-QTEST_MAIN(tst_Platform)
-#include "tst_platform.moc"
+QTEST_MAIN(tst_Widgets)
+#include "tst_widgets.moc"

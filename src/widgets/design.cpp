@@ -1,8 +1,8 @@
 #include "design.h"
 
-#include "platform/fonts.h"
-#include "platform/indicator_room.h"
-#include "platform/readable_colours.h"
+#include "widgets/fonts.h"
+#include "widgets/indicator_room.h"
+#include "widgets/readable_colours.h"
 
 #include <QAbstractButton>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "cell_label.h"
 
-#include "platform/readable_colours.h"
+#include "widgets/readable_colours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

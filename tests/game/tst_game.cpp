@@ -1,0 +1,133 @@
+// What the game windows are built from: the cell labels and the announcer
+// that tells a screen reader how the game goes.
+#include "game/announcer.h"
+#include "game/cell_label.h"
+#include "support/accessibility.h"
+#include "support/driving.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quindo;
+
+class tst_Game : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { quindo::test::prepareWidgetTests(); }
+    void cellLabelReportsItsIndex();
+    void announcerIsANotification();
+    void announcerSaysEachTurnOnce();
+    void announcerWaitsForItsWindow_data();
+    void announcerWaitsForItsWindow();
+};
+
+void tst_Game::cellLabelReportsItsIndex()
+{
+    QWidget window;
+    CellLabel cell(7, &window);
+    cell.setGeometry(0, 0, 25, 33);
+    window.show();
+    QSignalSpy clicks(&cell, &CellLabel::clicked);
+    QTest::mouseClick(&cell, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().first().toInt(), 7);
+}
+
+void tst_Game::announcerIsANotification()
+{
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+    announcer->say(QStringLiteral("Cruz en el centro"));
+    QVERIFY(announcer->notices().isEmpty());
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Cruz en el centro")});
+
+    QCOMPARE(announcer->notices().size(), 1);
+    Notice* notice = announcer->notices().first();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
+    // A sighted player never sees it: no room, no focus, no mouse.
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // The next sentence is a notice of its own: the first one keeps its name
+    // for a screen reader that gets to it late.
+    announcer->say(QStringLiteral("La máquina juega arriba a la izquierda"));
+    QTRY_COMPARE(heard.heard().size(), 2);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
+    QVERIFY(notice->isHidden());
+    QCOMPARE(announcer->notices().size(), 2);
+    QVERIFY(announcer->notices().last()->isVisible());
+
+    // The oldest notices are let go, a few sentences on.
+    for (int i = 0; i < Announcer::NoticesKept; ++i) {
+        announcer->say(QStringLiteral("Ocupada"));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(announcer->notices().size(), Announcer::NoticesKept);
+    QTRY_COMPARE(w.window->findChildren<Notice*>().size(), Announcer::NoticesKept);
+}
+
+// Sentences of one turn of the event loop are one notification, in order;
+// each later turn shows it anew, even with the same sentence.
+void tst_Game::announcerSaysEachTurnOnce()
+{
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+    announcer->say(QStringLiteral("Círculo en el centro"));
+    announcer->say(QStringLiteral("Empate"));
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("Círculo en el centro. Empate")});
+    announcer->say(QStringLiteral("Ocupada"));
+    QTRY_COMPARE(heard.heard().size(), 2);
+    announcer->say(QStringLiteral("Ocupada"));
+    QTRY_COMPARE(heard.heard().size(), 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(heard.heard(), (QStringList{QStringLiteral("Círculo en el centro. Empate"), QStringLiteral("Ocupada"),
+                                         QStringLiteral("Ocupada")}));
+}
+
+// clang-format off
+void tst_Game::announcerWaitsForItsWindow_data()
+{
+    QTest::addColumn<bool>("modalBox");
+    QTest::newRow("another window active") << false;
+    QTest::newRow("a message box over it") << true;
+}
+// clang-format on
+
+// A screen reader interrupts itself when a window comes or goes: what is said
+// while the window is not the active one waits for it to be active again, and
+// is said then, once.
+void tst_Game::announcerWaitsForItsWindow()
+{
+    QFETCH(bool, modalBox);
+    quindo::test::Notifications heard;
+    quindo::test::Shown<QWidget> w;
+    auto* announcer = new Announcer(w.window.data());
+
+    QDialog other;
+    if (modalBox)
+        other.setWindowModality(Qt::ApplicationModal);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    announcer->say(QStringLiteral("La máquina juega en el centro"));
+    announcer->say(QStringLiteral("Cruz 1, círculo 0"));
+    QTest::qWait(50);
+    QVERIFY(!w.window->isActiveWindow());
+    QCOMPARE(heard.heard(), QStringList());
+
+    other.hide();
+    w.window->activateWindow();
+    QTRY_COMPARE(heard.heard(), QStringList{QStringLiteral("La máquina juega en el centro. Cruz 1, círculo 0")});
+    QTest::qWait(50);
+    QCOMPARE(heard.heard().size(), 1);
+}
+
+QTEST_MAIN(tst_Game)
+#include "tst_game.moc"
