@@ -46,7 +46,7 @@ class PosixLauncher final : public ProgramLauncher {
 public:
     bool fileExists(const std::string& path) override
     {
-        struct stat status {};
+        struct stat status{};
         return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     }
 

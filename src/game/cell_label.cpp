@@ -97,8 +97,7 @@ void CellLabel::focusOutEvent(QFocusEvent* event)
 
 void CellLabel::pressLater()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { emit clicked(index_); }, Qt::QueuedConnection);
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event)

@@ -3,20 +3,15 @@
 # leaves it. Lists the files that are not, with the changes it would make.
 #   check_format.sh SOURCE_DIR
 # The layout a clang-format gives changes from one major version to the next:
-# the check runs with version 14, the one Debian 12 and Ubuntu 22.04 ship
-# (scripts/install-deps --test installs it), and is skipped (77) without it.
+# the check runs with version 19, which Debian 12 and Debian 13 both ship as
+# clang-format-19 (scripts/install-deps --test installs it). Without it the
+# check fails: a check that skips itself would let any layout through.
 set -euo pipefail
 cd "$1"
-format=""
-for candidate in clang-format-14 clang-format; do
-    if command -v "$candidate" >/dev/null && "$candidate" --version | grep -q 'version 14\.'; then
-        format=$candidate
-        break
-    fi
-done
-if [[ -z "$format" ]]; then
-    echo "SKIPPED: clang-format 14 is not installed (scripts/install-deps --test installs it)"
-    exit 77
+format=clang-format-19
+if ! command -v "$format" >/dev/null; then
+    echo "FAILED: $format is not installed (scripts/install-deps --test installs it)"
+    exit 1
 fi
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
