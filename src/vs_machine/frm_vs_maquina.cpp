@@ -75,10 +75,12 @@ void frmVSMaquina::on_lbl_clicked(int index)
     }
     board_.set(index, Circle);
     ++state_.machine.MoveCount;
-    // The win message waits in an event loop, in which the window may go.
+    // The win message waits in an event loop, in which the window may go or
+    // a new game begin; that game stays new.
     const QPointer<frmVSMaquina> self(this);
+    const unsigned game = game_;
     const bool won = LineScan(board_, board_, *this);
-    if (!self)
+    if (!self || !stillPlaying(game))
         return;
     if (won || state_.machine.MoveCount > 8) {
         setGameOver();
@@ -111,12 +113,18 @@ void frmVSMaquina::on_Timer1_timeout()
     if (!self || isClosed())
         return;
 
+    // A new game begun during the draw got this turn's mark; one begun while
+    // the machine's win message waits is the next game, which keeps its
+    // count and its timer (the machine opens it when the check box says so).
+    const unsigned game = game_;
     if (!turnAbandoned_)
         LineScan(board_, board_, *this);
     if (!self || isClosed())
         return;
-    ++machine.MoveCount;
-    Timer1->stop();
+    if (stillPlaying(game)) {
+        ++machine.MoveCount;
+        Timer1->stop();
+    }
     turnRunning_ = false;
 }
 
@@ -129,6 +137,7 @@ void frmVSMaquina::on_cmdReiniciar_clicked()
     else if (!Timer1->isActive())
         Timer1->start();
     board_.clear();
+    ++game_;
     // A turn under way goes on, on the fresh board.
     turnAbandoned_ = false;
 }

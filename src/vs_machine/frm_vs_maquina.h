@@ -39,6 +39,9 @@ private:
     void Form_Load();
     Level selectedLevel() const;
     bool turnMayGoOn() const { return !turnAbandoned_ && !isClosed(); }
+    // The game `game` is still the one on the board: no new game has begun
+    // since, and the window is open.
+    bool stillPlaying(unsigned game) const { return game == game_ && !isClosed(); }
 
     VsMaquinaState& state_;
     GameServices services_;
@@ -51,6 +54,10 @@ private:
     bool turnRunning_ = false;
     // The game the running turn was made for has ended: it writes nothing more.
     bool turnAbandoned_ = false;
+    // Which game of this showing is on the board; each new game counts one.
+    // A win's message waits in an event loop, where a new game may begin:
+    // what the handler does after it is for the game it was shown in.
+    unsigned game_ = 0;
 };
 
 }  // namespace quindo

@@ -134,20 +134,27 @@ protected:
 };
 
 // The application as main() builds it, with real message boxes, the machine's
-// real yield to the event loop and a seeded random source.
+// real yield to the event loop and a seeded random source (or the one given).
 struct Application {
+    explicit Application(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>())
+        : random(std::move(source))
+    {
+    }
+
     WatchedBoxes boxes;
-    SeededRandom random{20261222};
+    std::unique_ptr<RandomSource> random;
     FakeRegistry registry;
     FakeLauncher launcher;
     int yields = 0;
-    Shell shell{ShellServices{{boxes, random,
+    // The time of day each showing seeds the random source with.
+    std::uint32_t secondsSinceMidnight = 4242;
+    Shell shell{ShellServices{{boxes, *random,
                                [this] {
                                    if (++yields > 1000000)
                                        qFatal("the machine's random draw does not end");
                                    QCoreApplication::processEvents();
                                },
-                               [] { return std::uint32_t{4242}; }},
+                               [this] { return secondsSinceMidnight; }},
                               registry,
                               launcher}};
 
@@ -232,6 +239,8 @@ private slots:
     void inputBehindAClose();
     void windowDestroyedWhileItsBoxWaits_data();
     void windowDestroyedWhileItsBoxWaits();
+    void newGameAsTheWinMessageCloses_data();
+    void newGameAsTheWinMessageCloses();
     void mainMenuTypedAhead_data();
     void mainMenuTypedAhead();
     void aboutBoxTypedAhead_data();
@@ -407,6 +416,123 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
     }
     QVERIFY(!window);
     settle();
+}
+
+// clang-format off
+void tst_QueuedInput::newGameAsTheWinMessageCloses_data()
+{
+    QTest::addColumn<bool>("machineWins");
+    QTest::addColumn<QString>("newGame");
+    QTest::addColumn<bool>("userOpens");
+    QTest::addColumn<bool>("closed");
+    for (const bool machineWins : {false, true}) {
+        const char* winner = machineWins ? "the machine wins" : "the user wins";
+        for (const char* newGame : {"Jugar de nuevo", "F2", "F8 confirmed"}) {
+            for (const bool closed : {false, true}) {
+                const char* close = closed ? ", a close request" : "";
+                QTest::addRow("%s, Enter and %s%s", winner, newGame, close) << machineWins << newGame << false << closed;
+                if (newGame != QLatin1String("F8 confirmed"))
+                    QTest::addRow("%s, Empieza el usuario, Enter and %s%s", winner, newGame, close)
+                        << machineWins << newGame << true << closed;
+            }
+        }
+    }
+}
+// clang-format on
+
+// The win's message is answered and a new game asked for in one batch, as a
+// fast player does: both arrive inside the message's loop, before the
+// handler that showed it goes on. The new game is the one the player gets:
+// the machine opens it unless "Empieza el usuario" is ticked, MoveCount
+// counts its marks, and it takes the user's moves. A close in the same batch
+// leaves the new game's state for the next showing. A return to the main
+// menu leads to a showing whose machine opens, with GameOver still set by
+// the game that was won.
+void tst_QueuedInput::newGameAsTheWinMessageCloses()
+{
+    QFETCH(bool, machineWins);
+    QFETCH(QString, newGame);
+    QFETCH(bool, userOpens);
+    QFETCH(bool, closed);
+    // Every draw names cell 0, 1 or 8, in turn.
+    Application app(std::make_unique<ScriptedRandom>(ScriptedRandom::drawingAll({0, 1, 8})));
+    QPointer<GameWindow> window = app.open(Kind::VsMaquina);
+    QTRY_VERIFY(machineHasOpened(window));  // X at 0
+    QCOMPARE(marksOf(window), QStringLiteral("X________"));
+    auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check1"));
+
+    // The first box, the win's, gets the batch; any later one (F8's question) Enter.
+    QList<QPointer<QWidget>> answered;
+    EveryMoment answering([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || display::pending() || answered.contains(box))
+            return;
+        answered.append(box);
+        display::key(box, Qt::Key_Return);
+        if (answered.size() > 1)
+            return;
+        // The window manager gives the game window the keyboard back.
+        display::activate(window);
+        if (newGame == QLatin1String("Jugar de nuevo"))
+            display::click(window->findChild<QPushButton*>(QStringLiteral("cmdReiniciar")));
+        else
+            display::key(window, newGame == QLatin1String("F2") ? Qt::Key_F2 : Qt::Key_F8);
+        if (closed)
+            display::closeRequest(window);
+    });
+
+    if (machineWins) {
+        QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option3")), Qt::LeftButton);
+        check->setChecked(userOpens);
+        clickCell(window, 3);
+        QTRY_VERIFY(machineHasOpened(window));  // X at 1
+        clickCell(window, 6);                   // the machine completes the top row
+    } else {
+        check->setChecked(true);
+        QTest::keyClick(window, Qt::Key_F2);  // the user opens the game to win
+        check->setChecked(userOpens);
+        for (int i : {3, 4, 5})  // before the machine answers: O wins the middle row
+            clickCell(window, i);
+    }
+    QTRY_VERIFY(!answered.isEmpty() && !app.boxes.open && !display::pending());
+    settle();
+    QCOMPARE(app.boxes.shown.first(), machineWins ? CrossWins : CircleWins);
+
+    const bool backToMain = newGame == QLatin1String("F8 confirmed");
+    QPointer<GameWindow> game = window;
+    if (backToMain) {
+        QVERIFY(!window);
+        QVERIFY(app.shell.mainMenu());
+        clickButton(app.shell.mainMenu(), "cmdVsMaquina");
+        game = app.shell.vsMaquina();
+    } else if (closed) {
+        QVERIFY(!window);
+        game = app.open(Kind::VsMaquina);
+    } else {
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(scoreOf(window, machineWins ? "lblX" : "lblO"), QStringLiteral("1"));
+    }
+    QVERIFY(game);
+    // A new showing always starts with the machine's move.
+    const bool machineOpens = !userOpens || closed || backToMain;
+    if (machineOpens)
+        QTRY_VERIFY(machineHasOpened(game) && marksOf(game).contains(QLatin1Char('X')));
+    QCOMPARE(marksOf(game).count(QLatin1Char('X')), machineOpens ? 1 : 0);
+    QCOMPARE(marksOf(game).count(QLatin1Char('O')), 0);
+    QVERIFY(!timerOf(game)->isActive());
+    QCOMPARE(app.shell.vsMaquinaState().machine.MoveCount, machineOpens ? 1 : 0);
+    QCOMPARE(app.shell.vsMaquinaState().GameOver, backToMain);
+
+    // The new game takes the user's move, and the machine answers it.
+    if (!backToMain) {
+        clickCell(game, marksOf(game).indexOf(QLatin1Char('_')));
+        QTRY_VERIFY(machineHasOpened(game));
+        QCOMPARE(marksOf(game).count(QLatin1Char('O')), 1);
+        QCOMPARE(marksOf(game).count(QLatin1Char('X')), machineOpens ? 2 : 1);
+        QCOMPARE(app.shell.vsMaquinaState().machine.MoveCount, machineOpens ? 3 : 2);
+        QVERIFY(!app.boxes.shown.contains(Restart));
+    }
+    app.finish();
 }
 
 // clang-format off

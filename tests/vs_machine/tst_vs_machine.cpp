@@ -109,6 +109,7 @@ private slots:
     void noTurnInsideATurn();
     void windowGoneDuringTheDraw_data();
     void windowGoneDuringTheDraw();
+    void newGameInsideTheDraw_data();
     void newGameInsideTheDraw();
 
     void randomSequencesKeepTheRules();
@@ -547,20 +548,49 @@ void tst_VsMachine::windowGoneDuringTheDraw()
     QCOMPARE(s->state.machine.MoveCount, 0);
 }
 
+// clang-format off
+void tst_VsMachine::newGameInsideTheDraw_data()
+{
+    // What the user does at the first yield of the machine's draw: a new game
+    // alone, or the winning click first, with the new game asked for while
+    // its message waits or once it is answered.
+    QTest::addColumn<bool>("userWins");
+    QTest::addColumn<bool>("whileTheMessageWaits");
+    QTest::addColumn<QString>("circleScore");
+    QTest::newRow("a new game") << false << false << "0";
+    QTest::newRow("the user wins, then a new game") << true << false << "1";
+    QTest::newRow("the user wins, a new game while the message waits") << true << true << "1";
+}
+// clang-format on
+
 void tst_VsMachine::newGameInsideTheDraw()
 {
+    QFETCH(bool, userWins);
+    QFETCH(bool, whileTheMessageWaits);
+    QFETCH(QString, circleScore);
     s->script(ScriptedRandom::drawingAll({4, 4, 6}));
     Showing w(*s);
     w.choose(1);
     w.turn();
-    w.click(0);
+    if (userWins)
+        w.clickAll({0, 1});
+    else
+        w.click(0);
     QTest::mouseClick(w.check(), Qt::LeftButton);
     bool started = false;
     s->duringYield = [&] {
-        if (!started) {
-            started = true;
+        if (started)
+            return;
+        started = true;
+        if (!userWins) {
             w.newGame();
+            return;
         }
+        if (whileTheMessageWaits)
+            s->boxes.whileOpen = [&](const quindo::test::ShownBox&) { w.newGame(); };
+        w.click(2);  // O wins the top row
+        if (!whileTheMessageWaits)
+            w.newGame();
     };
     w.turn();
     // The draw goes on, on the fresh board: the new game begins with that
@@ -568,6 +598,13 @@ void tst_VsMachine::newGameInsideTheDraw()
     QCOMPARE(w.marks(), QStringLiteral("____X____"));
     QCOMPARE(s->state.machine.MoveCount, 1);
     QVERIFY(!w.timer()->isActive());
+    QVERIFY(!s->state.GameOver);
+    QCOMPARE(s->boxes.texts(), userWins ? QStringList{CircleWins} : QStringList{});
+    QCOMPARE(w.score("lblO"), circleScore);
+    // The user plays on in the new game.
+    w.click(0);
+    QCOMPARE(w.marks(), QStringLiteral("O___X____"));
+    QCOMPARE(s->state.machine.MoveCount, 2);
 }
 
 void tst_VsMachine::randomSequencesKeepTheRules()
