@@ -14,9 +14,13 @@
 int main(int argc, char* argv[])
 {
     // X11 where there is an X server (XWayland on a Wayland desktop), else
-    // Wayland; whatever the user chose wins.
-    quindo::choosePlatform();
+    // Wayland; whatever the user chose wins. Where none starts, the program
+    // says that it needs a desktop and how to run it on a virtual one.
+    const quindo::DisplayEnvironment environment = quindo::displayEnvironment();
+    quindo::choosePlatform(environment);
+    quindo::sayWhenNoDesktopStarts(environment, QString::fromLocal8Bit(argc > 0 ? argv[0] : "quindo"));
     QApplication app(argc, argv);
+    quindo::desktopStarted();
     QApplication::setApplicationName(QString::fromUtf8(quindo::app::Title));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(quindo::app::VersionMajor)

@@ -12,6 +12,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/seeds.h"
 #include "support/texts.h"
 #include "widgets/message_boxes.h"
 
@@ -814,8 +815,11 @@ void tst_QueuedInput::randomSequences_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("sequences");
-    QTest::newRow("two players") << Kind::UnoVsUno << 1500;
-    QTest::newRow("vs machine") << Kind::VsMaquina << 1500;
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : seedsToRun({1812}))
+        QTest::addRow("two players, seed %u", seed) << Kind::UnoVsUno << 1500 << seed;
+    for (const quint32 seed : seedsToRun({1936}))
+        QTest::addRow("vs machine, seed %u", seed) << Kind::VsMaquina << 1500 << seed;
 }
 // clang-format on
 
@@ -837,8 +841,9 @@ void tst_QueuedInput::randomSequences()
 {
     QFETCH(Kind, kind);
     QFETCH(int, sequences);
+    QFETCH(quint32, seed);
     Application app;
-    std::mt19937 dice(kind == Kind::UnoVsUno ? 1812 : 1936);
+    std::mt19937 dice(seed);
     const auto roll = [&](int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(dice); };
 
     QPointer<GameWindow> window;
@@ -863,8 +868,9 @@ void tst_QueuedInput::randomSequences()
     const auto note = [&](const QString& what) { trace.append(what); };
     const auto fail = [&](const QString& why) {
         if (violation.isEmpty())
-            violation =
-                QStringLiteral("sequence %1: %2, after: %3").arg(sequence).arg(why, trace.join(QLatin1String(" | ")));
+            violation = QStringLiteral("sequence %1: %2, after: %3; %4")
+                            .arg(sequence)
+                            .arg(why, trace.join(QLatin1String(" | ")), repeatWith(seed));
     };
     const auto gameOver = [&] {
         return kind == Kind::UnoVsUno ? app.shell.unoVsUnoState().GameOver : app.shell.vsMaquinaState().GameOver;
@@ -1086,6 +1092,8 @@ void tst_QueuedInput::randomSequences()
         firstAnswers.clear();
         about.clear();
         atClose = {};
+        // Each showing seeds the machine's draws from the time of day.
+        app.secondsSinceMidnight = dice();
         window = app.open(kind);
         window->installEventFilter(this);
         const auto newGame = [&] {

@@ -2,6 +2,7 @@
 #include "machine/machine.h"
 #include "support/board_strings.h"
 #include "support/scripted_random.h"
+#include "support/seeds.h"
 
 #include <QTest>
 
@@ -71,6 +72,7 @@ private slots:
     void drawnCell();
     void randomMoveBound_data();
     void randomMoveBound();
+    void randomMoveFavoursNoCorner_data() { seedRows({20261222}); }
     void randomMoveFavoursNoCorner();
     void randomMoveRereadsAfterEveryYield();
     void randomMoveGivesUpOnFullBoard();
@@ -81,7 +83,17 @@ private slots:
     void preparedPlanLifecycle_data();
     void preparedPlanLifecycle();
     void levelsDispatch();
+    void everyBoardGetsOneFairMove_data() { seedRows({7}); }
     void everyBoardGetsOneFairMove();
+
+private:
+    // One row per seed the run takes (see seedsToRun).
+    static void seedRows(std::initializer_list<std::uint32_t> shipped)
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : quindo::test::seedsToRun(shipped))
+            QTest::addRow("seed %u", seed) << seed;
+    }
 };
 
 // clang-format off
@@ -218,7 +230,8 @@ void tst_Machine::randomMoveFavoursNoCorner()
     // each and the others 1/8. 160000 moves put one standard deviation near
     // 100 to 130 marks; the tolerance is six times that.
     constexpr int moves = 160000;
-    SeededRandom random(20261222);
+    QFETCH(quint32, seed);
+    SeededRandom random(seed);
     std::array<int, CellCount> marks{};
     for (int k = 0; k < moves; ++k) {
         Board board;
@@ -231,7 +244,11 @@ void tst_Machine::randomMoveFavoursNoCorner()
     for (CellIndex i = 0; i < CellCount; ++i) {
         const double expected = (i == 0 || i == 8) ? moves / 16.0 : moves / 8.0;
         QVERIFY2(std::abs(marks[i] - expected) < 800,
-                 qPrintable(QStringLiteral("cell %1: %2 marks, about %3 expected").arg(i).arg(marks[i]).arg(expected)));
+                 qPrintable(QStringLiteral("cell %1: %2 marks, about %3 expected; %4")
+                                .arg(i)
+                                .arg(marks[i])
+                                .arg(expected)
+                                .arg(quindo::test::repeatWith(seed))));
     }
 }
 
@@ -423,7 +440,8 @@ void tst_Machine::everyBoardGetsOneFairMove()
     // 9: every level writes at most one "X", only into an empty cell, and
     // exactly one whenever a cell is empty. With QuietFallback set, WinMove
     // writes exactly when the flag stays set.
-    SeededRandom random(7);
+    QFETCH(quint32, seed);
+    SeededRandom random(seed);
     std::vector<std::array<std::uint8_t, 2>> plans = {{NoPlan, 0}};
     for (const PreparedReply& row : PreparedReplies)
         plans.push_back(row.plan);

@@ -3,6 +3,7 @@
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/scripted_random.h"
+#include "support/seeds.h"
 #include "support/texts.h"
 #include "support/widget_checks.h"
 #include "vs_machine/frm_vs_maquina.h"
@@ -38,6 +39,8 @@ struct Services {
     std::unique_ptr<RandomSource> random = std::make_unique<ScriptedRandom>();
     int yields = 0;
     std::function<void()> duringYield;
+    // The time of day each showing seeds the random source with.
+    std::uint32_t secondsSinceMidnight = 4242;
 
     void script(std::vector<double> draws) { random = std::make_unique<ScriptedRandom>(std::move(draws)); }
     ScriptedRandom& scripted() { return static_cast<ScriptedRandom&>(*random); }
@@ -53,7 +56,7 @@ struct Services {
                     if (duringYield)
                         duringYield();
                 },
-                [] { return std::uint32_t{4242}; }};
+                [this] { return secondsSinceMidnight; }};
     }
 };
 
@@ -112,6 +115,7 @@ private slots:
     void newGameInsideTheDraw_data();
     void newGameInsideTheDraw();
 
+    void randomSequencesKeepTheRules_data();
     void randomSequencesKeepTheRules();
     void designIsAsDrawn();
 
@@ -607,6 +611,13 @@ void tst_VsMachine::newGameInsideTheDraw()
     QCOMPARE(s->state.machine.MoveCount, 2);
 }
 
+void tst_VsMachine::randomSequencesKeepTheRules_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : quindo::test::seedsToRun({20261222}))
+        QTest::addRow("seed %u", seed) << seed;
+}
+
 void tst_VsMachine::randomSequencesKeepTheRules()
 {
     // A seeded generator plays thousands of sequences of user actions, timer
@@ -614,9 +625,10 @@ void tst_VsMachine::randomSequencesKeepTheRules()
     // open. After every action: no mark is overwritten, MoveCount is never
     // below the number of marks, a turn writes at most one "X" (and nothing
     // else does), and no game is announced or scored twice.
-    std::mt19937 dice(20261222);
+    QFETCH(quint32, seed);
+    std::mt19937 dice(seed);
     const auto roll = [&](int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(dice); };
-    s->random = std::make_unique<SeededRandom>(99);
+    s->random = std::make_unique<SeededRandom>();
 
     QPointer<frmVSMaquina> window;
     std::unique_ptr<Showing> showing;
@@ -641,6 +653,8 @@ void tst_VsMachine::randomSequencesKeepTheRules()
         return n;
     };
     const auto open = [&] {
+        // Each showing seeds the machine's draws from the time of day.
+        s->secondsSinceMidnight = dice();
         showing = std::make_unique<Showing>(*s);
         window = showing->window;
         for (QString& c : cells)
@@ -738,7 +752,9 @@ void tst_VsMachine::randomSequencesKeepTheRules()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         showing.reset();
     }
-    QVERIFY2(!violated, qPrintable(QStringLiteral("%1 after %2 steps").arg(what).arg(steps)));
+    QVERIFY2(
+        !violated,
+        qPrintable(QStringLiteral("%1 after %2 steps; %3").arg(what).arg(steps).arg(quindo::test::repeatWith(seed))));
     QVERIFY(steps > 30000);
 }
 

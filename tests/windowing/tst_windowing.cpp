@@ -104,6 +104,8 @@ private slots:
 
     void platformChoice_data();
     void platformChoice();
+    void noDesktopMessage_data();
+    void noDesktopMessage();
 
 private:
     GameWindow* openGame(Game game);
@@ -362,6 +364,83 @@ void tst_Windowing::platformChoice()
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, chosen);
     QCOMPARE(preferredPlatforms({qtPlatform, x11Display, waylandDisplay, sessionType}), chosen);
+}
+
+// clang-format off
+void tst_Windowing::noDesktopMessage_data()
+{
+    QTest::addColumn<QByteArray>("qtPlatform");
+    QTest::addColumn<QByteArray>("x11Display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("message");
+    const QString noneEs = QStringLiteral(
+        "Quindo necesita un escritorio gráfico y no encuentra ninguno: DISPLAY y WAYLAND_DISPLAY están vacías.\n"
+        "Para jugar en uno virtual: xvfb-run -a quindo");
+    const QString noneEn = QStringLiteral(
+        "Quindo needs a graphical desktop and finds none: DISPLAY and WAYLAND_DISPLAY are empty.\n"
+        "To play on a virtual one: xvfb-run -a quindo");
+    QTest::newRow("no display, a Spanish terminal") << QByteArray() << QByteArray() << QByteArray()
+                                                    << QByteArray("es_ES.UTF-8") << noneEs;
+    QTest::newRow("no display, a Spanish terminal without a country") << QByteArray() << QByteArray() << QByteArray()
+                                                                      << QByteArray("es") << noneEs;
+    QTest::newRow("no display, an English terminal") << QByteArray() << QByteArray() << QByteArray()
+                                                     << QByteArray("en_US.UTF-8") << noneEs + u'\n' + noneEn;
+    QTest::newRow("no display, the C locale") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C")
+                                              << noneEs + u'\n' + noneEn;
+    QTest::newRow("no display, Basque in Spain")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("eu_ES.UTF-8") << noneEs + u'\n' + noneEn;
+    QTest::newRow("an X server that is not there")
+        << QByteArray() << QByteArray(":77") << QByteArray() << QByteArray("es_AR.UTF-8")
+        << QStringLiteral("Quindo necesita un escritorio gráfico y no pudo abrir el que indica DISPLAY=:77.\n"
+                          "Para jugar en uno virtual: xvfb-run -a quindo");
+    QTest::newRow("neither display there, in English")
+        << QByteArray() << QByteArray(":77") << QByteArray("wayland-9") << QByteArray("de_DE.UTF-8")
+        << QStringLiteral("Quindo necesita un escritorio gráfico y no pudo abrir el que indica DISPLAY=:77 y "
+                          "WAYLAND_DISPLAY=wayland-9.\n"
+                          "Para jugar en uno virtual: xvfb-run -a quindo\n"
+                          "Quindo needs a graphical desktop and could not open the one DISPLAY=:77 and "
+                          "WAYLAND_DISPLAY=wayland-9 names.\n"
+                          "To play on a virtual one: xvfb-run -a quindo");
+    QTest::newRow("QT_QPA_PLATFORM names no platform")
+        << QByteArray("nonsense") << QByteArray(":0") << QByteArray() << QByteArray("es_ES.UTF-8")
+        << QStringLiteral("QT_QPA_PLATFORM=nonsense no nombra ninguna plataforma de Qt de este sistema (hay: xcb, "
+                          "wayland, offscreen). Quindo necesita un escritorio gráfico.\n"
+                          "Sin QT_QPA_PLATFORM usa el que indiquen DISPLAY o WAYLAND_DISPLAY; para jugar en uno "
+                          "virtual: env -u QT_QPA_PLATFORM xvfb-run -a quindo");
+    QTest::newRow("QT_QPA_PLATFORM names no platform, in English")
+        << QByteArray("xbc;waylnd:option") << QByteArray() << QByteArray() << QByteArray("")
+        << QStringLiteral("QT_QPA_PLATFORM=xbc;waylnd:option no nombra ninguna plataforma de Qt de este sistema "
+                          "(hay: xcb, wayland, offscreen). Quindo necesita un escritorio gráfico.\n"
+                          "Sin QT_QPA_PLATFORM usa el que indiquen DISPLAY o WAYLAND_DISPLAY; para jugar en uno "
+                          "virtual: env -u QT_QPA_PLATFORM xvfb-run -a quindo\n"
+                          "QT_QPA_PLATFORM=xbc;waylnd:option names no Qt platform of this system (there are: xcb, "
+                          "wayland, offscreen). Quindo needs a graphical desktop.\n"
+                          "Without QT_QPA_PLATFORM it uses the one DISPLAY or WAYLAND_DISPLAY names; to play on a "
+                          "virtual one: env -u QT_QPA_PLATFORM xvfb-run -a quindo");
+    QTest::newRow("QT_QPA_PLATFORM names a platform that did not start")
+        << QByteArray("nonsense;wayland:nodecoration") << QByteArray() << QByteArray() << QByteArray("es_ES")
+        << QStringLiteral("Quindo necesita un escritorio gráfico y no pudo abrir el que indica "
+                          "QT_QPA_PLATFORM=nonsense;wayland:nodecoration.\n"
+                          "Sin QT_QPA_PLATFORM usa el que indiquen DISPLAY o WAYLAND_DISPLAY; para jugar en uno "
+                          "virtual: env -u QT_QPA_PLATFORM xvfb-run -a quindo");
+}
+// clang-format on
+
+// Where no platform starts, the program says that it needs a desktop, which
+// variable it went by, and how to play on a virtual one; in English too for
+// a terminal that is not in Spanish.
+void tst_Windowing::noDesktopMessage()
+{
+    QFETCH(QByteArray, qtPlatform);
+    QFETCH(QByteArray, x11Display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, message);
+    const QStringList installed{QStringLiteral("xcb"), QStringLiteral("wayland"), QStringLiteral("offscreen")};
+    QCOMPARE(quindo::noDesktopMessage({qtPlatform, x11Display, waylandDisplay, QByteArray("tty")}, installed,
+                                      QStringLiteral("quindo"), locale),
+             message);
 }
 
 QTEST_MAIN(tst_Windowing)
