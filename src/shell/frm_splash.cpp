@@ -66,6 +66,8 @@ void fitToText(QLabel* label, Qt::Alignment alignment)
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    // The picture is decoded while the texts take their fonts and sizes.
+    std::future<QImage> decoding = artwork::decodingLogo();
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(app::Title));
@@ -98,7 +100,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     }
 
     auto* logo = place<QLabel>(frame, imgLogo);
-    logo->setPixmap(artwork::logo());
+    logo->setPixmap(QPixmap::fromImage(decoding.get()));
     logo->setScaledContents(true);
 
     Timer1 = new QTimer(this);

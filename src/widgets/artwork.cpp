@@ -4,9 +4,20 @@
 
 namespace quindo::artwork {
 
+namespace {
+
+const QString LogoFile = QStringLiteral(":/quindo/logo.png");
+
+}  // namespace
+
 QPixmap logo()
 {
-    return QPixmap(QStringLiteral(":/quindo/logo.png"));
+    return QPixmap(LogoFile);
+}
+
+std::future<QImage> decodingLogo()
+{
+    return std::async(std::launch::async, [] { return QImage(LogoFile); });
 }
 
 QIcon windowIcon(const char* window)

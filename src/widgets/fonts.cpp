@@ -1,7 +1,9 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quindo {
@@ -34,19 +36,47 @@ constexpr Substitute Substitutes[] = {
 };
 // clang-format on
 
+constexpr char LastResort[] = "DejaVu Sans";
+
+bool installed(const QString& family)
+{
+    // Qt adds the foundry where two make a family: "C059 [UKWN]".
+    static const QStringList families = QFontDatabase::families();
+    const QString withFoundry = family + QStringLiteral(" [");
+    return std::any_of(families.begin(), families.end(), [&](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 || name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
+
+// The family a design font is drawn with: its own where this machine has
+// it, else the first of its look-alikes that is installed. Qt comes to the
+// same one through the substitutes, but only after asking fontconfig which
+// fonts come closest to a family it does not have, which takes a good part
+// of the splash's start; naming an installed family spares that.
+QString drawnFamily(const char* family)
+{
+    const QString designed = QString::fromUtf8(family);
+    if (installed(designed))
+        return designed;
+    for (const QString& lookAlike : QFont::substitutes(designed))
+        if (installed(lookAlike))
+            return lookAlike;
+    return designed;
+}
+
 }  // namespace
 
 void installFontSubstitutes()
 {
     for (const Substitute& s : Substitutes)
         QFont::insertSubstitutions(QString::fromUtf8(s.family),
-                                   {QString::fromUtf8(s.lookAlike), QStringLiteral("DejaVu Sans")});
+                                   {QString::fromUtf8(s.lookAlike), QString::fromUtf8(LastResort)});
     QApplication::setFont(designFont({}));
 }
 
 QFont designFont(const FontDesign& design)
 {
-    QFont font(QString::fromUtf8(design.family ? design.family : DefaultFamily));
+    QFont font(drawnFamily(design.family ? design.family : DefaultFamily));
     const double points = design.points > 0 ? design.points : DefaultPoints;
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(design.bold);

@@ -7,6 +7,7 @@
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
 #include "support/texts.h"
+#include "widgets/artwork.h"
 #include "widgets/fonts.h"
 
 #include <QAccessible>
@@ -146,7 +147,10 @@ void tst_Shell::splashDesign()
     QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(),
              QStringLiteral("Para Windows 95/98/NT/2000/XP"));
     QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->text(), QStringLiteral("Vendrake™"));
-    QVERIFY(!splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().isNull());
+    // The logo, decoded while the texts were laid out, is the picture itself.
+    const QImage logo = splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().toImage();
+    QVERIFY(!logo.isNull());
+    QCOMPARE(logo, artwork::logo().toImage());
     // Every label stays within the frame, and the right-aligned ones end at
     // the same edge.
     const QWidget* frame = splash->findChild<QWidget*>(QStringLiteral("Frame1"));
