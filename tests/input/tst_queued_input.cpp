@@ -10,8 +10,8 @@
 #include "support/display_input.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
-#include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/test_shell.h"
 #include "support/texts.h"
 #include "widgets/message_boxes.h"
 
@@ -135,21 +135,17 @@ protected:
 
 // The application as main() builds it, with real message boxes, the machine's
 // real yield to the event loop and a seeded random source.
-struct Application {
-    WatchedBoxes boxes;
-    SeededRandom random{20261222};
-    FakeRegistry registry;
-    FakeLauncher launcher;
+struct Application : TestShell<WatchedBoxes, SeededRandom> {
+    Application() : TestShell(20261222)
+    {
+        duringYield = [this] {
+            if (++yields > 1000000)
+                qFatal("the machine's random draw does not end");
+            QCoreApplication::processEvents();
+        };
+        secondsSinceMidnight = 4242;
+    }
     int yields = 0;
-    Shell shell{ShellServices{{boxes, random,
-                               [this] {
-                                   if (++yields > 1000000)
-                                       qFatal("the machine's random draw does not end");
-                                   QCoreApplication::processEvents();
-                               },
-                               [] { return std::uint32_t{4242}; }},
-                              registry,
-                              launcher}};
 
     GameWindow* open(Kind kind)
     {
@@ -351,6 +347,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
     QTest::newRow("vs machine, the user's win") << "user win";
     QTest::newRow("vs machine, the machine's win") << "machine win";
     QTest::newRow("back to the main menu, confirmed") << "menu";
+    QTest::newRow("quit, confirmed") << "quit";
 }
 // clang-format on
 
@@ -360,16 +357,15 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
 void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
 {
     QFETCH(QString, path);
-    FakeMessageBoxes boxes;
-    ScriptedRandom random(ScriptedRandom::drawingAll({0, 1, 8}));
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    Shell shell({{boxes, random, [] {}, [] { return std::uint32_t{0}; }}, registry, launcher});
-    QPointer<GameWindow> window = path == QLatin1String("uno win") || path == QLatin1String("menu")
-                                      ? static_cast<GameWindow*>(shell.openUnoVsUno())
-                                      : static_cast<GameWindow*>(shell.openVSMaquina());
+    TestShell<FakeMessageBoxes, ScriptedRandom> app(ScriptedRandom::drawingAll({0, 1, 8}));
+    Shell& shell = app.shell;
+    QSignalSpy ended(&shell, &Shell::ended);
+    QPointer<GameWindow> window =
+        path == QLatin1String("uno win") || path == QLatin1String("menu") || path == QLatin1String("quit")
+            ? static_cast<GameWindow*>(shell.openUnoVsUno())
+            : static_cast<GameWindow*>(shell.openVSMaquina());
     QString destroyedAt;
-    boxes.whileOpen = [&](const ShownBox& box) {
+    app.boxes.whileOpen = [&](const ShownBox& box) {
         if (window && destroyedAt.isEmpty()) {
             destroyedAt = box.text;
             delete window.data();
@@ -399,11 +395,18 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
         turn();  // X completes the top row
         QCOMPARE(destroyedAt, CrossWins);
         QVERIFY(shell.vsMaquinaState().GameOver);
-    } else {
+    } else if (path == QLatin1String("menu")) {
         trigger(window, "mnuPPal");
         QCOMPARE(destroyedAt, BackToMain);
         // The window that asked is gone: its question leads nowhere.
         QVERIFY(!shell.mainMenu());
+    } else {
+        trigger(window, "mnuEnd");
+        QCOMPARE(destroyedAt, Quit);
+        // The farewell stands over no window, and the application ends.
+        QCOMPARE(app.boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
+        QVERIFY(app.boxes.shown().last().owner.isNull());
+        QCOMPARE(ended.count(), 1);
     }
     QVERIFY(!window);
     settle();

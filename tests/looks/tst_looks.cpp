@@ -38,6 +38,12 @@ namespace {
 
 enum class Window { Splash, MainMenu, UnoVsUno, VsMaquina, About };
 
+// WCAG 2's level AA: text needs 4.5:1 with what is under it, lines and other
+// graphics 3:1. Written out here rather than taken from the code, so that a
+// lower threshold in the code shows here.
+constexpr double WcagTextContrast = 4.5;
+constexpr double WcagLineContrast = 3;
+
 // The colour schemes a player may run: as colour lists in the order of
 // QPalette's roles from WindowText to Shadow, then Highlight and
 // HighlightedText.
@@ -282,20 +288,20 @@ QStringList faults(Window kind, QWidget* shown)
     };
     for (const QLabel* label : textLabels(shown)) {
         const Seen seen = seenText(image, inWindow(label));
-        if (seen.contrast() < TextContrast)
+        if (seen.contrast() < WcagTextContrast)
             found.append(describe(label, seen));
     }
     for (const QWidget* line : shown->findChildren<QWidget*>()) {
         if (!isLine(line) || isHighlight(line))
             continue;
         const Seen seen = seenLine(image, inWindow(line));
-        if (seen.contrast() < LineContrast)
+        if (seen.contrast() < WcagLineContrast)
             found.append(describe(line, seen));
     }
     for (const DesignedColour& d : designedColours(kind, shown)) {
         const QRect rect = inWindow(d.widget);
         const QColor under = d.text ? seenText(image, rect).under : seenLine(image, rect).under;
-        const bool shows = contrastRatio(d.colour, under) >= (d.text ? TextContrast : LineContrast);
+        const bool shows = contrastRatio(d.colour, under) >= (d.text ? WcagTextContrast : WcagLineContrast);
         if ((shows || isHighlight(d.widget)) && !drawsIn(image, d.widget, d.colour, d.text))
             found.append(QStringLiteral("%1 not in its designed %2").arg(d.widget->objectName(), d.colour.name()));
     }
@@ -539,7 +545,7 @@ void tst_Looks::focusFrameShows()
                 ring.removeOne(p);
             const QColor drawn = mostFrequent(ring);
             QCOMPARE(ring.count(drawn.rgb() | 0xff000000), ring.size());
-            QVERIFY2(contrastRatio(drawn, under) >= LineContrast,
+            QVERIFY2(contrastRatio(drawn, under) >= WcagLineContrast,
                      qPrintable(QStringLiteral("%1 on %2").arg(drawn.name(), under.name())));
             // Within the cell, nothing changed but the frame: its edge and the
             // mark inside are as they were.
