@@ -405,7 +405,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
         QCOMPARE(destroyedAt, Quit);
         // The farewell stands over no window, and the application ends.
         QCOMPARE(app.boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
-        QVERIFY(app.boxes.shown().last().owner.isNull());
+        QVERIFY(!app.boxes.shown().last().ownerNamed);
         QCOMPARE(ended.count(), 1);
     }
     QVERIFY(!window);

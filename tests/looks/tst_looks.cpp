@@ -63,6 +63,12 @@ constexpr Scheme HighContrastBlack{"high-contrast black",
 constexpr Scheme HighContrastWhite{"high-contrast white",
                                    {"#000000", "#ffffff", "#000000", "#000000", "#000000", "#808080", "#000000",
                                     "#000000", "#000000", "#ffffff", "#ffffff", "#000000", "#37006e", "#ffffff"}};
+// A mid-grey window, on which the design's black text measures 3.9:1 and a
+// grey highlighted text 3.5:1 on the splash's green: enough for a line, not
+// for text.
+constexpr Scheme MidGrey{"mid grey",
+                         {"#ffffff", "#6a6a6a", "#8a8a8a", "#7a7a7a", "#4a4a4a", "#5a5a5a", "#ffffff", "#ffffff",
+                          "#ffffff", "#5a5a5a", "#6a6a6a", "#202020", "#2a2a8a", "#8a8a8a"}};
 
 QPalette paletteOf(const Scheme& scheme)
 {
@@ -405,6 +411,7 @@ void tst_Looks::addSchemeRows(bool withWindows)
         {QString::fromLatin1(Dark.name), paletteOf(Dark)},
         {QString::fromLatin1(HighContrastBlack.name), paletteOf(HighContrastBlack)},
         {QString::fromLatin1(HighContrastWhite.name), paletteOf(HighContrastWhite)},
+        {QString::fromLatin1(MidGrey.name), paletteOf(MidGrey)},
         {QStringLiteral("Adwaita's palette"), paletteOfStyle("Adwaita")},
         {QStringLiteral("Adwaita-Dark's palette"), paletteOfStyle("Adwaita-Dark")},
         {QStringLiteral("Adwaita-HighContrastInverse's palette"), paletteOfStyle("Adwaita-HighContrastInverse")},
