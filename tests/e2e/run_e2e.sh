@@ -7,20 +7,13 @@
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/../../scripts/x-session"
-log=$(mktemp)
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    x_session_stop
-    rm -f "$log"
-}
-trap cleanup EXIT
-
 step() { echo "e2e: $*"; }
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 
-# A free display of our own, whatever else runs on this machine.
-x_session_start || fail "no X server"
+# A free display of our own, whatever else runs on this machine, ended with
+# the program when the script exits.
+x_session_begin || fail "no X server"
+log=$x_session_files/quindo.log
 
 started=$(date +%s%N)
 "$binary" >"$log" 2>&1 &
@@ -76,6 +69,5 @@ x_session_keys "$visit" Return
 status=0
 x_session_wait_end "$app" || status=$?
 [[ $status -ne 124 ]] || fail "quindo still runs after quitting"
-app=""
 [[ $status -eq 0 ]] || { cat "$log" >&2; fail "quindo exited with status $status"; }
 step "passed"
