@@ -90,10 +90,8 @@ const QStringList AboutTexts = {
     "Label1: #",
     "lblTitle: Vendrake Quindo",
     "lblVersion: Versión 1.5",
-    "lblDescription: Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite "
-    "www.vendrake.example",
-    "lblDisclaimer: Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o "
-    "distribución sin autorización está prohibida.",
+    "lblDescription: Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite www.vendrake.example",
+    "lblDisclaimer: Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o distribución sin autorización está prohibida.",
     "cmdOK: OK",
     "cmdSysInfo: &Info del sisitema...",
 };
