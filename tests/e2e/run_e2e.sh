@@ -35,18 +35,12 @@ uno=$(x_session_window "Quindo!!!")
 x_session_keys "$uno" 1 4 KP_8 6 Up Right
 [[ -z "$(xdotool search --onlyvisible --name '^Quindo$' 2>/dev/null)" ]] || fail "a message before the game was won"
 x_session_keys "$uno" space
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no win announced after the keyboard game"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no win announced after the keyboard game"
 x_session_keys "$uno" 9                 # the game is over: the restart message
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no restart message after the won game"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no restart message after the won game"
 step "F8 back to the main menu"
 x_session_keys "$uno" F8
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no confirmation for the main menu"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no confirmation for the main menu"
 
 menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
@@ -59,12 +53,8 @@ x_session_click "$vs" 180 100           # lbl(4)
 
 step "F4 and two answers"
 x_session_keys "$vs" F4
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no quit confirmation"
-x_session_keys "$box" Return
-visit=$(x_session_window "Visite...")
-[[ -n "$visit" ]] || fail "no web-address box"
-x_session_keys "$visit" Return
+x_session_answer "Quindo" Return || fail "no quit confirmation"
+x_session_answer "Visite..." Return || fail "no web-address box"
 
 status=0
 x_session_wait_end "$app" || status=$?

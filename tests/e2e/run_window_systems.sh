@@ -71,9 +71,7 @@ for _ in $(seq 50); do [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] && br
 [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$vs")"
 
 x_session_keys "$vs" F4
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no quit confirmation"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no quit confirmation"
 visit=$(x_session_window "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
 [[ "$(transient_for "$visit")" == "$(hex "$vs")" ]] || fail "the web-address box is transient for $(transient_for "$visit")"
