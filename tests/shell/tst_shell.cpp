@@ -50,6 +50,8 @@ private slots:
     void vsMachineReopened();
 
 private:
+    void backToTheMenuAndChoose(GameWindow* game, const char* button);
+
     std::unique_ptr<TestShell<FakeMessageBoxes, ScriptedRandom>> app;
     std::unique_ptr<QSignalSpy> ended;
 };
@@ -340,6 +342,15 @@ void tst_Shell::openingAnOpenWindowRaisesIt()
     QCOMPARE(app->shell.openMain(), menu);
 }
 
+// F8 in `game`, answered OK, then `button` in the main menu.
+void tst_Shell::backToTheMenuAndChoose(GameWindow* game, const char* button)
+{
+    trigger(game, "mnuPPal");
+    settle();
+    clickButton(app->shell.mainMenu(), button);
+    settle();
+}
+
 void tst_Shell::twoPlayerReopened()
 {
     // Left after a win: scores and board start afresh, GameOver lasts.
@@ -347,10 +358,7 @@ void tst_Shell::twoPlayerReopened()
     for (int i : {0, 3, 1, 4, 2})
         clickCell(game, i);
     QCOMPARE(scoreOf(game, "lblX"), QStringLiteral("1"));
-    trigger(game, "mnuPPal");
-    settle();
-    clickButton(app->shell.mainMenu(), "cmdUnoUno");
-    settle();
+    backToTheMenuAndChoose(game, "cmdUnoUno");
     game = app->shell.unoVsUno();
     QVERIFY(game);
     QCOMPARE(marksOf(game), QStringLiteral("_________"));
@@ -371,10 +379,7 @@ void tst_Shell::vsMachineReopened()
     game->on_Timer1_timeout();
     clickCell(game, marksOf(game).indexOf(QLatin1Char('_')));
     QCOMPARE(app->shell.vsMaquinaState().machine.MoveCount, 2);
-    trigger(game, "mnuPPal");
-    settle();
-    clickButton(app->shell.mainMenu(), "cmdVsMaquina");
-    settle();
+    backToTheMenuAndChoose(game, "cmdVsMaquina");
     game = app->shell.vsMaquina();
     QVERIFY(game);
     QCOMPARE(marksOf(game), QStringLiteral("_________"));
