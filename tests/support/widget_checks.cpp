@@ -67,7 +67,8 @@ QStringList shownTexts(const QWidget* window)
         if (!text.isEmpty())
             texts.append(object->objectName() + QLatin1String(what) + QStringLiteral(": ") + text);
     };
-    add(window, " title", window->windowTitle());
+    if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        add(window, " title", window->windowTitle());
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         // A menu shows when it is opened, and a widget without room never.
         if (qobject_cast<const QMenu*>(widget) || !widget->isVisibleTo(window) || widget->size().isEmpty())

@@ -13,7 +13,7 @@ namespace quindo::test {
 QStringList clippedTexts(const QWidget* window);
 
 // Every text `window` shows a player, sorted, as "name: text" lines: its
-// title, the texts of its visible labels and buttons, their tooltips
+// title where it has a title bar, the texts of its visible labels and buttons, their tooltips
 // ("name tooltip: text"), and its menus with their items and the items' keys
 // ("name shortcut: F2").
 QStringList shownTexts(const QWidget* window);

@@ -21,7 +21,6 @@ enum class Window { Splash, MainMenu, UnoVsUno, VsMaquina, About };
 
 // clang-format off
 const QStringList SplashTexts = {
-    "frmSplash title: Quindo",
     "lblLicenseTo: Con licencia de Vendrake para uso personal",
     "lblCompanyProduct: Vendrake™",
     "lblProductName: Quindo",
