@@ -90,7 +90,8 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
 
 QString frmAbout::versionLine()
 {
-    return QStringLiteral("Versión %1.%2").arg(app::VersionMajor).arg(app::VersionMinor);
+    // The major and minor version; the revision is not shown here.
+    return QStringLiteral("Versión ") + QString::fromLatin1(app::Version).section(QLatin1Char('.'), 0, 1);
 }
 
 void frmAbout::belongTo(QWidget* window)

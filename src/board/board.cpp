@@ -6,12 +6,12 @@ namespace quindo {
 
 bool Board::isFull() const
 {
-    return std::none_of(cells_.begin(), cells_.end(), [](const Cell& c) { return c.empty(); });
+    return std::ranges::none_of(cells_, [](const Cell& c) { return c.empty(); });
 }
 
 int Board::markCount() const
 {
-    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.empty(); }));
+    return static_cast<int>(std::ranges::count_if(cells_, [](const Cell& c) { return !c.empty(); }));
 }
 
 void Board::set(CellIndex index, std::string_view mark)

@@ -32,7 +32,7 @@ QAccessibleInterface* noticeAccessibleFactory(const QString&, QObject* object)
 
 }  // namespace
 
-Notice::Notice(const QString& sentence, QWidget* parent) : QWidget(parent), sentence_(sentence)
+Notice::Notice(QString sentence, QWidget* parent) : QWidget(parent), sentence_(std::move(sentence))
 {
     // Installed once the application exists; Qt asks the factory only when
     // assistive technology (or a test) asks for a notice's interface.

@@ -18,7 +18,7 @@ namespace quindo {
 class Notice final : public QWidget {
     Q_OBJECT
 public:
-    Notice(const QString& sentence, QWidget* parent);
+    Notice(QString sentence, QWidget* parent);
     QString sentence() const { return sentence_; }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "game/cell_label.h"
+#include "widgets/closes_for_good.h"
 #include "widgets/design.h"
 #include "widgets/design_button.h"
 #include "widgets/message_boxes.h"
@@ -42,7 +43,7 @@ struct GameWindowDesign {
     const char* crossPlayer = "Cruz";
 };
 
-class GameWindow : public QMainWindow, protected WinActions {
+class GameWindow : public ClosesForGood<QMainWindow>, protected WinActions {
     Q_OBJECT
 public:
     // The menu commands that leave the game or open the about box; the shell
@@ -72,7 +73,6 @@ protected:
     bool announce(std::string_view message) override;
     void raiseScore(Symbol winner) override;
 
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The new-game routine, run by cmdReiniciar and mnuAgain.

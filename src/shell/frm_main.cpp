@@ -4,9 +4,7 @@
 #include "widgets/artwork.h"
 #include "widgets/design.h"
 #include "widgets/design_button.h"
-#include "widgets/window_input.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,7 +25,7 @@ constexpr ControlDesign Command1Design{"Command1", "Salir", {3240, 2160, 1215, 3
 }  // namespace
 
 frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ClosesForGood(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,14 +55,6 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdUnoUno, &QPushButton::clicked, this, &frmMain::unoContraUnoChosen);
     connect(cmdVsMaquina, &QPushButton::clicked, this, &frmMain::vsMaquinaChosen);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// A key typed right behind the one that chose a mode finds the menu closed.
-void frmMain::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        closeForGood(this);
 }
 
 }  // namespace quindo

@@ -1,13 +1,15 @@
 // The main menu: choose a mode of play, or leave.
 #pragma once
 
+#include "widgets/closes_for_good.h"
+
 #include <QWidget>
 
 class QPushButton;
 
 namespace quindo {
 
-class frmMain final : public QWidget {
+class frmMain final : public ClosesForGood<QWidget> {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -15,9 +17,6 @@ public:
 signals:
     void unoContraUnoChosen();
     void vsMaquinaChosen();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPushButton* cmdUnoUno = nullptr;

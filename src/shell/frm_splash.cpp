@@ -4,9 +4,7 @@
 #include "widgets/artwork.h"
 #include "widgets/design.h"
 #include "widgets/readable_colours.h"
-#include "widgets/window_input.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,7 +62,7 @@ void fitToText(QLabel* label, Qt::Alignment alignment)
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+frmSplash::frmSplash(QWidget* parent) : ClosesForGood(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     // The picture is decoded while the texts take their fonts and sizes.
     std::future<QImage> decoding = artwork::decodingLogo();
@@ -113,7 +111,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 
 QString frmSplash::versionLine()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(app::VersionMajor).arg(app::VersionMinor).arg(app::VersionRevision);
+    return QStringLiteral("Version ") + QString::fromLatin1(app::Version);
 }
 
 void frmSplash::on_Timer1_timeout()
@@ -131,14 +129,6 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     close();
-}
-
-void frmSplash::closeEvent(QCloseEvent* event)
-{
-    // The hand-over ends with the window, even before it is destroyed.
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        closeForGood(this);
 }
 
 }  // namespace quindo

@@ -2,13 +2,15 @@
 // handing over to the main menu after 1500 ms.
 #pragma once
 
+#include "widgets/closes_for_good.h"
+
 #include <QWidget>
 
 class QTimer;
 
 namespace quindo {
 
-class frmSplash final : public QWidget {
+class frmSplash final : public ClosesForGood<QWidget> {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
@@ -21,7 +23,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void on_Timer1_timeout();

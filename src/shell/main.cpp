@@ -22,10 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     quindo::desktopStarted();
     QApplication::setApplicationName(QString::fromUtf8(quindo::app::Title));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(quindo::app::VersionMajor)
-                                            .arg(quindo::app::VersionMinor)
-                                            .arg(quindo::app::VersionRevision));
+    QApplication::setApplicationVersion(QString::fromLatin1(quindo::app::Version));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINDO_APP_ID));
     // The shell decides when the application ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -98,8 +98,8 @@ void noDesktopHandler(QtMsgType type, const QMessageLogContext& context, const Q
     if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be"))) {
         const QString said =
             noDesktopMessage(watch->environment, installedPlatforms(message), watch->program, messagesLocale());
-        std::fputs(said.toUtf8().append('\n').constData(), stderr);
-        std::fflush(stderr);
+        (void)std::fputs(said.toUtf8().append('\n').constData(), stderr);
+        (void)std::fflush(stderr);
         // Not abort(): a missing desktop is no crash, and leaves no core dump.
         std::_Exit(1);
     }

@@ -41,9 +41,10 @@ void tabEntersAtChecked(QButtonGroup* group)
     // first while none is checked. The mouse still focuses any option.
     const auto followChecked = [group] {
         const QList<QAbstractButton*> buttons = group->buttons();
-        QAbstractButton* entry = group->checkedButton();
-        if (!entry && !buttons.isEmpty())
-            entry = buttons.first();
+        if (buttons.isEmpty())
+            return;
+        QAbstractButton* const checked = group->checkedButton();
+        QAbstractButton* const entry = checked ? checked : buttons.first();
         for (QAbstractButton* button : buttons)
             button->setFocusPolicy(button == entry ? Qt::StrongFocus : Qt::ClickFocus);
     };

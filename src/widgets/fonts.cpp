@@ -43,7 +43,7 @@ bool installed(const QString& family)
     // Qt adds the foundry where two make a family: "C059 [UKWN]".
     static const QStringList families = QFontDatabase::families();
     const QString withFoundry = family + QStringLiteral(" [");
-    return std::any_of(families.begin(), families.end(), [&](const QString& name) {
+    return std::ranges::any_of(families, [&](const QString& name) {
         return name.compare(family, Qt::CaseInsensitive) == 0 || name.startsWith(withFoundry, Qt::CaseInsensitive);
     });
 }
@@ -55,7 +55,7 @@ bool installed(const QString& family)
 // of the splash's start; naming an installed family spares that.
 QString drawnFamily(const char* family)
 {
-    const QString designed = QString::fromUtf8(family);
+    QString designed = QString::fromUtf8(family);
     if (installed(designed))
         return designed;
     for (const QString& lookAlike : QFont::substitutes(designed))

@@ -33,21 +33,11 @@ protected:
     }
 
 private:
-    // The width the text gets from the style at the designed width; the
-    // style's contents rectangle grows with the control, one for one.
+    // The text's room at the designed width, and as much more as it needs.
     void fit()
     {
-        const bool check = qobject_cast<QCheckBox*>(button_) != nullptr;
-        QStyleOptionButton option;
-        option.initFrom(button_);
-        option.rect.setWidth(designedWidth_);
-        option.text = button_->text();
-        option.icon = button_->icon();
-        option.iconSize = button_->iconSize();
-        const QRect contents = button_->style()->subElementRect(
-            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button_);
         const int needed = button_->fontMetrics().horizontalAdvance(button_->text());
-        const int width = designedWidth_ + std::max(0, needed - contents.width());
+        const int width = designedWidth_ + std::max(0, needed - textRoom(button_, designedWidth_));
         if (width != button_->width())
             button_->resize(width, button_->height());
     }
@@ -57,6 +47,20 @@ private:
 };
 
 }  // namespace
+
+int textRoom(const QAbstractButton* button, int width)
+{
+    const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect.setWidth(width);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return button->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button)
+        .width();
+}
 
 void keepRoomForText(QAbstractButton* button)
 {

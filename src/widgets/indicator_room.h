@@ -13,4 +13,9 @@ namespace quindo {
 // style or the font changes.
 void keepRoomForText(QAbstractButton* button);
 
+// The width the style of `button` (a QCheckBox or QRadioButton) gives its
+// text beside the indicator when the button is `width` wide: the contents
+// rectangle it draws the text in, which grows with the button one for one.
+int textRoom(const QAbstractButton* button, int width);
+
 }  // namespace quindo

@@ -4,9 +4,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QStyle;
 class QWidget;
 
 namespace quindo {
@@ -25,7 +22,7 @@ public:
 };
 
 // Application-modal QMessageBox without an icon, with Qt's standard OK and
-// Cancel buttons, which show no pictures. OK is the default button. Where
+// Cancel buttons, which show no pictures in any style. OK is the default button. Where
 // there is a Cancel button, Escape and the close button answer Cancel; a box
 // with OK alone takes them as OK, its only answer. The box stands over its
 // owner's window: the window system keeps it there (it is transient for
@@ -37,14 +34,11 @@ public:
     // buttons read "Aceptar" and "Cancelar" by themselves; otherwise the
     // boxes write those words on the buttons.
     explicit QtMessageBoxes(bool qtSpeaksSpanish = false);
-    ~QtMessageBoxes() override;
 
     MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override;
 
 private:
     bool qtSpeaksSpanish_;
-    // The application's style for the boxes' buttons, without pictures.
-    std::unique_ptr<QStyle> buttonStyle_;
 };
 
 }  // namespace quindo

@@ -7,6 +7,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/test_shell.h"
 #include "support/widget_checks.h"
 #include "widgets/fonts.h"
 
@@ -45,7 +46,7 @@ class tst_About : public QObject {
 private slots:
     void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init();
-    void cleanup() { shell.reset(); }
+    void cleanup() { app.reset(); }
 
     void getKeyValue_data();
     void getKeyValue();
@@ -64,22 +65,19 @@ private slots:
 private:
     frmAbout* openFromGame();
 
-    FakeMessageBoxes boxes;
-    quindo::test::ScriptedRandom random;
+    // The lookups' own registry and launcher; the shell has its own.
     FakeRegistry registry;
     FakeLauncher launcher;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<TestShell<FakeMessageBoxes, ScriptedRandom>> app;
     std::unique_ptr<QSignalSpy> ended;
 };
 
 void tst_About::init()
 {
-    boxes = FakeMessageBoxes();
     registry = FakeRegistry();
     launcher = FakeLauncher();
-    shell = std::make_unique<Shell>(
-        ShellServices{{boxes, random, [] {}, [] { return std::uint32_t{0}; }}, registry, launcher});
-    ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
+    app = std::make_unique<TestShell<FakeMessageBoxes, ScriptedRandom>>();
+    ended = std::make_unique<QSignalSpy>(&app->shell, &Shell::ended);
 }
 
 // clang-format off
@@ -247,36 +245,29 @@ void tst_About::posixLaunchStartsAProgram()
 
 frmAbout* tst_About::openFromGame()
 {
-    frmUnoVsUno* game = shell->openUnoVsUno();
+    frmUnoVsUno* game = app->shell.openUnoVsUno();
     game->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    return shell->about();
+    return app->shell.about();
 }
 
 void tst_About::boxShowsTheProduct()
 {
     frmAbout* box = openFromGame();
     QVERIFY(box);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Acerca del autor"));
+    // Its texts are checked whole, with every window's, in tst_texts.
     QVERIFY(box->windowFlags().testFlag(Qt::Tool));
     QVERIFY(!box->isModal());
     QCOMPARE(box->size(), QSize(382, 237));
-    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.5"));
-    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Vendrake Quindo"));
-    QVERIFY(box->findChild<QLabel*>(QStringLiteral("lblDescription"))
-                ->text()
-                .endsWith(QStringLiteral("y más visite www.vendrake.example")));
-    QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
-             QStringLiteral("&Info del sisitema..."));
     const QStringList clipped = quindo::test::clippedTexts(box);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
 }
 
 void tst_About::f1OpensOneBox()
 {
-    frmUnoVsUno* game = shell->openUnoVsUno();
+    frmUnoVsUno* game = app->shell.openUnoVsUno();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QTest::keyClick(game, Qt::Key_F1);
-    frmAbout* first = shell->about();
+    frmAbout* first = app->shell.about();
     QVERIFY(first);
     // The game stays usable beside the box, and a second F1 only raises it.
     QTest::mouseClick(game->findChild<QLabel*>(QStringLiteral("lbl4")), Qt::LeftButton);
@@ -284,7 +275,7 @@ void tst_About::f1OpensOneBox()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QTest::keyClick(game, Qt::Key_F1);
-    QCOMPARE(shell->about(), first);
+    QCOMPARE(app->shell.about(), first);
     int boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         boxes += qobject_cast<frmAbout*>(w) && w->isVisible();
@@ -300,8 +291,8 @@ void tst_About::escapeClosesWhereverTheFocusIs()
         button->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
-        QVERIFY2(!shell->about(), focus);
-        QVERIFY(boxes.shown().isEmpty());
+        QVERIFY2(!app->shell.about(), focus);
+        QVERIFY(app->boxes.shown().isEmpty());
     }
 }
 
@@ -317,37 +308,37 @@ void tst_About::enterPressesTheButtonWithTheFocus()
     QTest::keyClick(ok, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), sysInfo);
     QTest::keyClick(sysInfo, Qt::Key_Return);
-    QCOMPARE(boxes.texts(), QStringList{Unavailable});
-    QCOMPARE(boxes.shown().first().buttons, MessageButtons::Ok);
-    QVERIFY(boxes.shown().first().title.isEmpty());
-    QVERIFY(shell->about());
+    QCOMPARE(app->boxes.texts(), QStringList{Unavailable});
+    QCOMPARE(app->boxes.shown().first().buttons, MessageButtons::Ok);
+    QVERIFY(app->boxes.shown().first().title.isEmpty());
+    QVERIFY(app->shell.about());
 
     // Alt+I presses it from anywhere in the box.
     QTest::keyClick(ok, Qt::Key_I, Qt::AltModifier);
-    QTRY_COMPARE(boxes.shown().size(), 2);  // an access key presses its button with a short animation
+    QTRY_COMPARE(app->boxes.shown().size(), 2);  // an access key presses its button with a short animation
 
     // Back on OK, Enter closes the box.
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Return);
     settle();
-    QVERIFY(!shell->about());
-    QVERIFY(shell->unoVsUno());
+    QVERIFY(!app->shell.about());
+    QVERIFY(app->shell.unoVsUno());
     QCOMPARE(ended->count(), 0);
 }
 
 void tst_About::boxOutlivesItsGameWindow()
 {
     frmAbout* box = openFromGame();
-    frmUnoVsUno* game = shell->unoVsUno();
+    frmUnoVsUno* game = app->shell.unoVsUno();
     game->findChild<QAction*>(QStringLiteral("mnuPPal"))->trigger();
     settle();
-    QCOMPARE(shell->about(), box);
-    QVERIFY(shell->mainMenu());
-    shell->mainMenu()->close();
+    QCOMPARE(app->shell.about(), box);
+    QVERIFY(app->shell.mainMenu());
+    app->shell.mainMenu()->close();
     settle();
     // The box is the last window: the application goes on until it closes.
     QCOMPARE(ended->count(), 0);
-    QVERIFY(shell->about());
+    QVERIFY(app->shell.about());
     box->close();
     settle();
     QCOMPARE(ended->count(), 1);
@@ -357,10 +348,10 @@ void tst_About::quitClosesTheBoxToo()
 {
     frmAbout* box = openFromGame();
     QPointer<frmAbout> guard(box);
-    shell->unoVsUno()->findChild<QAction*>(QStringLiteral("mnuEnd"))->trigger();
+    app->shell.unoVsUno()->findChild<QAction*>(QStringLiteral("mnuEnd"))->trigger();
     QCOMPARE(ended->count(), 1);
-    QVERIFY(!shell->about());
-    QVERIFY(!shell->anyWindowOpen());
+    QVERIFY(!app->shell.about());
+    QVERIFY(!app->shell.anyWindowOpen());
     settle();
     QVERIFY(!guard);
 }

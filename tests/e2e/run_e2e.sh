@@ -7,20 +7,13 @@
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/../../scripts/x-session"
-log=$(mktemp)
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    x_session_stop
-    rm -f "$log"
-}
-trap cleanup EXIT
-
 step() { echo "e2e: $*"; }
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 
-# A free display of our own, whatever else runs on this machine.
-x_session_start || fail "no X server"
+# A free display of our own, whatever else runs on this machine, ended with
+# the program when the script exits.
+x_session_begin || fail "no X server"
+log=$x_session_files/quindo.log
 
 started=$(date +%s%N)
 "$binary" >"$log" 2>&1 &
@@ -42,18 +35,12 @@ uno=$(x_session_window "Quindo!!!")
 x_session_keys "$uno" 1 4 KP_8 6 Up Right
 [[ -z "$(xdotool search --onlyvisible --name '^Quindo$' 2>/dev/null)" ]] || fail "a message before the game was won"
 x_session_keys "$uno" space
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no win announced after the keyboard game"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no win announced after the keyboard game"
 x_session_keys "$uno" 9                 # the game is over: the restart message
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no restart message after the won game"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no restart message after the won game"
 step "F8 back to the main menu"
 x_session_keys "$uno" F8
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no confirmation for the main menu"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no confirmation for the main menu"
 
 menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
@@ -66,16 +53,11 @@ x_session_click "$vs" 180 100           # lbl(4)
 
 step "F4 and two answers"
 x_session_keys "$vs" F4
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no quit confirmation"
-x_session_keys "$box" Return
-visit=$(x_session_window "Visite...")
-[[ -n "$visit" ]] || fail "no web-address box"
-x_session_keys "$visit" Return
+x_session_answer "Quindo" Return || fail "no quit confirmation"
+x_session_answer "Visite..." Return || fail "no web-address box"
 
 status=0
 x_session_wait_end "$app" || status=$?
 [[ $status -ne 124 ]] || fail "quindo still runs after quitting"
-app=""
 [[ $status -eq 0 ]] || { cat "$log" >&2; fail "quindo exited with status $status"; }
 step "passed"

@@ -11,16 +11,6 @@
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/../../scripts/x-session"
-work=$(mktemp -d)
-app=""
-compositor=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null || true
-    x_session_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 step() { echo "window systems: $*"; }
 fail() { echo "window systems: FAILED: $*" >&2; exit 1; }
@@ -33,7 +23,9 @@ hex() { printf '0x%x' "$1"; }
 
 
 # --- X11 -------------------------------------------------------------------
-x_session_start || fail "no X server"
+# The server, the program and weston end when the script exits.
+x_session_begin || fail "no X server"
+work=$x_session_files
 unset WAYLAND_DISPLAY
 "$binary" >"$work/x11.log" 2>&1 &
 app=$!
@@ -79,16 +71,13 @@ for _ in $(seq 50); do [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] && br
 [[ "$(transient_for "$about")" == "$(hex "$vs")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$vs")"
 
 x_session_keys "$vs" F4
-box=$(x_session_window "Quindo")
-[[ -n "$box" ]] || fail "no quit confirmation"
-x_session_keys "$box" Return
+x_session_answer "Quindo" Return || fail "no quit confirmation"
 visit=$(x_session_window "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
 [[ "$(transient_for "$visit")" == "$(hex "$vs")" ]] || fail "the web-address box is transient for $(transient_for "$visit")"
 x_session_keys "$visit" Return
 status=0
 x_session_wait_end "$app" || status=$?
-app=""
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
 
@@ -124,7 +113,6 @@ start_weston() {
 stop_weston() {
     kill "$compositor" 2>/dev/null || true
     wait "$compositor" 2>/dev/null || true
-    compositor=""
 }
 
 step "a Wayland desktop with XWayland: X11, and nothing printed"
@@ -135,7 +123,6 @@ menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || { cat "$work/xwayland.log" >&2; fail "no main menu on XWayland"; }
 kill "$app"
 wait "$app" 2>/dev/null || true
-app=""
 [[ ! -s "$work/xwayland.log" ]] || { cat "$work/xwayland.log" >&2; fail "quindo printed something"; }
 stop_weston
 
@@ -148,7 +135,6 @@ grep -q 'set_title("Quindo Vendrake")' "$work/wayland.log" || { grep -v '^\[' "$
 kill -0 "$app" 2>/dev/null || fail "quindo ended on Wayland"
 kill "$app"
 wait "$app" 2>/dev/null || true
-app=""
 printed=$(grep -v '^\[' "$work/wayland.log" || true)
 [[ -z "$printed" && ! -s "$work/wayland.out" ]] || { echo "$printed" >&2; fail "quindo printed something on Wayland"; }
 stop_weston

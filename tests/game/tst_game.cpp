@@ -16,6 +16,8 @@ class tst_Game : public QObject {
 private slots:
     void initTestCase() { quindo::test::prepareWidgetTests(); }
     void cellLabelReportsItsIndex();
+    void cellOfKey_data();
+    void cellOfKey();
     void announcerIsANotification();
     void announcerSaysEachTurnOnce();
     void announcerWaitsForItsWindow_data();
@@ -32,6 +34,53 @@ void tst_Game::cellLabelReportsItsIndex()
     QTest::mouseClick(&cell, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 7);
+}
+
+// The digit keys of the main row in reading order, the keypad's in its own
+// layout (its top row is 7 8 9) with Num Lock on and off; a key held with
+// Ctrl, Alt, Shift or Meta, on either, plays nothing.
+// clang-format off
+void tst_Game::cellOfKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("cell");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("1") << int(Qt::Key_1) << none << 0;
+    QTest::newRow("5") << int(Qt::Key_5) << none << 4;
+    QTest::newRow("9") << int(Qt::Key_9) << none << 8;
+    QTest::newRow("0") << int(Qt::Key_0) << none << -1;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << keypad << 6;
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << keypad << 8;
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << 0;
+    QTest::newRow("keypad 9") << int(Qt::Key_9) << keypad << 2;
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << -1;
+    QTest::newRow("keypad Home") << int(Qt::Key_Home) << keypad << 0;
+    QTest::newRow("keypad Clear") << int(Qt::Key_Clear) << keypad << 4;
+    QTest::newRow("keypad PgDown") << int(Qt::Key_PageDown) << keypad << 8;
+    QTest::newRow("keypad Insert") << int(Qt::Key_Insert) << keypad << -1;
+    QTest::newRow("Home of the main keys") << int(Qt::Key_Home) << none << -1;
+    QTest::newRow("Up of the main keys") << int(Qt::Key_Up) << none << -1;
+    const std::pair<const char*, Qt::KeyboardModifier> held[] = {
+        {"Ctrl", Qt::ControlModifier}, {"Alt", Qt::AltModifier}, {"Shift", Qt::ShiftModifier},
+        {"Meta", Qt::MetaModifier}};
+    for (const auto& [name, modifier] : held) {
+        QTest::addRow("%s+1", name) << int(Qt::Key_1) << Qt::KeyboardModifiers(modifier) << -1;
+        QTest::addRow("%s+9", name) << int(Qt::Key_9) << Qt::KeyboardModifiers(modifier) << -1;
+        QTest::addRow("%s+keypad 5", name) << int(Qt::Key_5) << (keypad | modifier) << -1;
+        QTest::addRow("%s+keypad Home", name) << int(Qt::Key_Home) << (keypad | modifier) << -1;
+    }
+}
+// clang-format on
+
+void tst_Game::cellOfKey()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, cell);
+    const std::optional<CellIndex> found = quindo::cellOfKey(key, modifiers);
+    QCOMPARE(found.has_value() ? int(*found) : -1, cell);
 }
 
 void tst_Game::announcerIsANotification()

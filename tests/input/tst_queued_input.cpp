@@ -10,9 +10,9 @@
 #include "support/display_input.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
-#include "support/fake_registry.h"
 #include "support/scripted_random.h"
 #include "support/seeds.h"
+#include "support/test_shell.h"
 #include "support/texts.h"
 #include "widgets/message_boxes.h"
 
@@ -136,28 +136,28 @@ protected:
 
 // The application as main() builds it, with real message boxes, the machine's
 // real yield to the event loop and a seeded random source (or the one given).
-struct Application {
-    explicit Application(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>())
-        : random(std::move(source))
-    {
-    }
+class GivenRandom final : public RandomSource {
+public:
+    explicit GivenRandom(std::unique_ptr<RandomSource> source) : source_(std::move(source)) {}
+    void seed(std::uint32_t value) override { source_->seed(value); }
+    double nextFraction() override { return source_->nextFraction(); }
 
-    WatchedBoxes boxes;
-    std::unique_ptr<RandomSource> random;
-    FakeRegistry registry;
-    FakeLauncher launcher;
+private:
+    std::unique_ptr<RandomSource> source_;
+};
+
+struct Application : TestShell<WatchedBoxes, GivenRandom> {
+    explicit Application(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>())
+        : TestShell(std::move(source))
+    {
+        duringYield = [this] {
+            if (++yields > 1000000)
+                qFatal("the machine's random draw does not end");
+            QCoreApplication::processEvents();
+        };
+        secondsSinceMidnight = 4242;
+    }
     int yields = 0;
-    // The time of day each showing seeds the random source with.
-    std::uint32_t secondsSinceMidnight = 4242;
-    Shell shell{ShellServices{{boxes, *random,
-                               [this] {
-                                   if (++yields > 1000000)
-                                       qFatal("the machine's random draw does not end");
-                                   QCoreApplication::processEvents();
-                               },
-                               [this] { return secondsSinceMidnight; }},
-                              registry,
-                              launcher}};
 
     GameWindow* open(Kind kind)
     {
@@ -361,6 +361,7 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
     QTest::newRow("vs machine, the user's win") << "user win";
     QTest::newRow("vs machine, the machine's win") << "machine win";
     QTest::newRow("back to the main menu, confirmed") << "menu";
+    QTest::newRow("quit, confirmed") << "quit";
 }
 // clang-format on
 
@@ -370,16 +371,15 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits_data()
 void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
 {
     QFETCH(QString, path);
-    FakeMessageBoxes boxes;
-    ScriptedRandom random(ScriptedRandom::drawingAll({0, 1, 8}));
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    Shell shell({{boxes, random, [] {}, [] { return std::uint32_t{0}; }}, registry, launcher});
-    QPointer<GameWindow> window = path == QLatin1String("uno win") || path == QLatin1String("menu")
-                                      ? static_cast<GameWindow*>(shell.openUnoVsUno())
-                                      : static_cast<GameWindow*>(shell.openVSMaquina());
+    TestShell<FakeMessageBoxes, ScriptedRandom> app(ScriptedRandom::drawingAll({0, 1, 8}));
+    Shell& shell = app.shell;
+    QSignalSpy ended(&shell, &Shell::ended);
+    QPointer<GameWindow> window =
+        path == QLatin1String("uno win") || path == QLatin1String("menu") || path == QLatin1String("quit")
+            ? static_cast<GameWindow*>(shell.openUnoVsUno())
+            : static_cast<GameWindow*>(shell.openVSMaquina());
     QString destroyedAt;
-    boxes.whileOpen = [&](const ShownBox& box) {
+    app.boxes.whileOpen = [&](const ShownBox& box) {
         if (window && destroyedAt.isEmpty()) {
             destroyedAt = box.text;
             delete window.data();
@@ -409,11 +409,18 @@ void tst_QueuedInput::windowDestroyedWhileItsBoxWaits()
         turn();  // X completes the top row
         QCOMPARE(destroyedAt, CrossWins);
         QVERIFY(shell.vsMaquinaState().GameOver);
-    } else {
+    } else if (path == QLatin1String("menu")) {
         trigger(window, "mnuPPal");
         QCOMPARE(destroyedAt, BackToMain);
         // The window that asked is gone: its question leads nowhere.
         QVERIFY(!shell.mainMenu());
+    } else {
+        trigger(window, "mnuEnd");
+        QCOMPARE(destroyedAt, Quit);
+        // The farewell stands over no window, and the application ends.
+        QCOMPARE(app.boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
+        QVERIFY(!app.boxes.shown().last().ownerNamed);
+        QCOMPARE(ended.count(), 1);
     }
     QVERIFY(!window);
     settle();

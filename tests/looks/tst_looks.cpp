@@ -38,6 +38,12 @@ namespace {
 
 enum class Window { Splash, MainMenu, UnoVsUno, VsMaquina, About };
 
+// WCAG 2's level AA: text needs 4.5:1 with what is under it, lines and other
+// graphics 3:1. Written out here rather than taken from the code, so that a
+// lower threshold in the code shows here.
+constexpr double WcagTextContrast = 4.5;
+constexpr double WcagLineContrast = 3;
+
 // The colour schemes a player may run: as colour lists in the order of
 // QPalette's roles from WindowText to Shadow, then Highlight and
 // HighlightedText.
@@ -57,6 +63,12 @@ constexpr Scheme HighContrastBlack{"high-contrast black",
 constexpr Scheme HighContrastWhite{"high-contrast white",
                                    {"#000000", "#ffffff", "#000000", "#000000", "#000000", "#808080", "#000000",
                                     "#000000", "#000000", "#ffffff", "#ffffff", "#000000", "#37006e", "#ffffff"}};
+// A mid-grey window, on which the design's black text measures 3.9:1 and a
+// grey highlighted text 3.5:1 on the splash's green: enough for a line, not
+// for text.
+constexpr Scheme MidGrey{"mid grey",
+                         {"#ffffff", "#6a6a6a", "#8a8a8a", "#7a7a7a", "#4a4a4a", "#5a5a5a", "#ffffff", "#ffffff",
+                          "#ffffff", "#5a5a5a", "#6a6a6a", "#202020", "#2a2a8a", "#8a8a8a"}};
 
 QPalette paletteOf(const Scheme& scheme)
 {
@@ -282,20 +294,20 @@ QStringList faults(Window kind, QWidget* shown)
     };
     for (const QLabel* label : textLabels(shown)) {
         const Seen seen = seenText(image, inWindow(label));
-        if (seen.contrast() < TextContrast)
+        if (seen.contrast() < WcagTextContrast)
             found.append(describe(label, seen));
     }
     for (const QWidget* line : shown->findChildren<QWidget*>()) {
         if (!isLine(line) || isHighlight(line))
             continue;
         const Seen seen = seenLine(image, inWindow(line));
-        if (seen.contrast() < LineContrast)
+        if (seen.contrast() < WcagLineContrast)
             found.append(describe(line, seen));
     }
     for (const DesignedColour& d : designedColours(kind, shown)) {
         const QRect rect = inWindow(d.widget);
         const QColor under = d.text ? seenText(image, rect).under : seenLine(image, rect).under;
-        const bool shows = contrastRatio(d.colour, under) >= (d.text ? TextContrast : LineContrast);
+        const bool shows = contrastRatio(d.colour, under) >= (d.text ? WcagTextContrast : WcagLineContrast);
         if ((shows || isHighlight(d.widget)) && !drawsIn(image, d.widget, d.colour, d.text))
             found.append(QStringLiteral("%1 not in its designed %2").arg(d.widget->objectName(), d.colour.name()));
     }
@@ -399,6 +411,7 @@ void tst_Looks::addSchemeRows(bool withWindows)
         {QString::fromLatin1(Dark.name), paletteOf(Dark)},
         {QString::fromLatin1(HighContrastBlack.name), paletteOf(HighContrastBlack)},
         {QString::fromLatin1(HighContrastWhite.name), paletteOf(HighContrastWhite)},
+        {QString::fromLatin1(MidGrey.name), paletteOf(MidGrey)},
         {QStringLiteral("Adwaita's palette"), paletteOfStyle("Adwaita")},
         {QStringLiteral("Adwaita-Dark's palette"), paletteOfStyle("Adwaita-Dark")},
         {QStringLiteral("Adwaita-HighContrastInverse's palette"), paletteOfStyle("Adwaita-HighContrastInverse")},
@@ -539,7 +552,7 @@ void tst_Looks::focusFrameShows()
                 ring.removeOne(p);
             const QColor drawn = mostFrequent(ring);
             QCOMPARE(ring.count(drawn.rgb() | 0xff000000), ring.size());
-            QVERIFY2(contrastRatio(drawn, under) >= LineContrast,
+            QVERIFY2(contrastRatio(drawn, under) >= WcagLineContrast,
                      qPrintable(QStringLiteral("%1 on %2").arg(drawn.name(), under.name())));
             // Within the cell, nothing changed but the frame: its edge and the
             // mark inside are as they were.

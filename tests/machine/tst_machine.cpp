@@ -117,7 +117,7 @@ void tst_Machine::lineMoves_data()
                     if (k != missing)
                         before = withMark(before, line.cells[k], sought);
                 const QString after = withMark(before, line.cells[missing], QLatin1Char('X'));
-                const QByteArray name = QByteArray(routine) + ' ' + QByteArray(line.name.data()) + " takes "
+                const QByteArray name = QByteArray(routine) + ' ' + QByteArray(line.name.data(), static_cast<qsizetype>(line.name.size())) + " takes "
                                         + QByteArray::number(line.cells[missing]);
                 QTest::newRow(name.constData()) << routine << before << false << QList<int>{} << after << false;
             }

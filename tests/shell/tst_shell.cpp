@@ -4,8 +4,8 @@
 #include "shell/shell.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
-#include "support/fake_registry.h"
 #include "support/scripted_random.h"
+#include "support/test_shell.h"
 #include "support/texts.h"
 #include "widgets/artwork.h"
 #include "widgets/fonts.h"
@@ -29,7 +29,7 @@ class tst_Shell : public QObject {
 private slots:
     void initTestCase() { quindo::test::prepareWidgetTests(); }
     void init();
-    void cleanup() { shell.reset(); }
+    void cleanup() { app.reset(); }
 
     void splashHandsOverOnce();
     void splashKeys_data();
@@ -51,38 +51,29 @@ private slots:
     void vsMachineReopened();
 
 private:
-    FakeMessageBoxes boxes;
-    ScriptedRandom random{{0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}};
-    quindo::test::FakeRegistry registry;
-    quindo::test::FakeLauncher launcher;
-    std::function<void()> duringYield;
-    std::unique_ptr<Shell> shell;
+    void backToTheMenuAndChoose(GameWindow* game, const char* button);
+
+    std::unique_ptr<TestShell<FakeMessageBoxes, ScriptedRandom>> app;
     std::unique_ptr<QSignalSpy> ended;
 };
 
 void tst_Shell::init()
 {
-    boxes = FakeMessageBoxes();
-    duringYield = nullptr;
-    const auto yield = [this] {
-        if (duringYield)
-            duringYield();
-    };
-    shell = std::make_unique<Shell>(
-        ShellServices{{boxes, random, yield, [] { return std::uint32_t{0}; }}, registry, launcher});
-    ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
+    app = std::make_unique<TestShell<FakeMessageBoxes, ScriptedRandom>>(
+        std::vector<double>{0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875});
+    ended = std::make_unique<QSignalSpy>(&app->shell, &Shell::ended);
 }
 
 void tst_Shell::splashHandsOverOnce()
 {
     QElapsedTimer clock;
     clock.start();
-    shell->start();
-    QVERIFY(shell->splash());
-    QVERIFY(!shell->mainMenu());
-    QTRY_VERIFY_WITH_TIMEOUT(shell->mainMenu(), 5000);
+    app->shell.start();
+    QVERIFY(app->shell.splash());
+    QVERIFY(!app->shell.mainMenu());
+    QTRY_VERIFY_WITH_TIMEOUT(app->shell.mainMenu(), 5000);
     QVERIFY(clock.elapsed() >= 1400);
-    QVERIFY(!shell->splash());
+    QVERIFY(!app->shell.splash());
     settle();
     QCOMPARE(ended->count(), 0);
 
@@ -96,7 +87,7 @@ void tst_Shell::splashHandsOverOnce()
         return found;
     }();
     QCOMPARE(menus.size(), 1);
-    QVERIFY(!shell->unoVsUno() && !shell->vsMaquina());
+    QVERIFY(!app->shell.unoVsUno() && !app->shell.vsMaquina());
 }
 
 // clang-format off
@@ -120,33 +111,34 @@ void tst_Shell::splashKeys()
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(bool, closes);
-    shell->start();
+    app->shell.start();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(shell->splash(), &press);
+    QApplication::sendEvent(app->shell.splash(), &press);
     settle();
     if (closes) {
-        QVERIFY(!shell->splash());
+        QVERIFY(!app->shell.splash());
         QCOMPARE(ended->count(), 1);
         // The main menu is never shown.
         QTest::qWait(1700);
-        QVERIFY(!shell->mainMenu());
+        QVERIFY(!app->shell.mainMenu());
     } else {
-        QVERIFY(shell->splash());
+        QVERIFY(app->shell.splash());
         QCOMPARE(ended->count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(shell->mainMenu(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->shell.mainMenu(), 5000);
     }
 }
 
 void tst_Shell::splashDesign()
 {
-    shell->start();
-    frmSplash* splash = shell->splash();
+    app->shell.start();
+    frmSplash* splash = app->shell.splash();
     QCOMPARE(splash->size(), QSize(484, 309));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.5.8"));
-    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(),
-             QStringLiteral("Para Windows 95/98/NT/2000/XP"));
-    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->text(), QStringLiteral("Vendrake™"));
+    // It hands over once, 1500 ms after it opens.
+    const auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 1500);
     // The logo, decoded while the texts were laid out, is the picture itself.
     const QImage logo = splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().toImage();
     QVERIFY(!logo.isNull());
@@ -174,12 +166,12 @@ void tst_Shell::mainMenuButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, title);
-    frmMain* menu = shell->openMain();
+    frmMain* menu = app->shell.openMain();
     QCOMPARE(menu->windowTitle(), QStringLiteral("Quindo Vendrake"));
     clickButton(menu, button.toUtf8().constData());
     settle();
-    QVERIFY(!shell->mainMenu());
-    QWidget* game = shell->unoVsUno() ? static_cast<QWidget*>(shell->unoVsUno()) : shell->vsMaquina();
+    QVERIFY(!app->shell.mainMenu());
+    QWidget* game = app->shell.unoVsUno() ? static_cast<QWidget*>(app->shell.unoVsUno()) : app->shell.vsMaquina();
     QVERIFY(game);
     QCOMPARE(game->windowTitle(), title);
     QCOMPARE(ended->count(), 0);
@@ -187,7 +179,7 @@ void tst_Shell::mainMenuButtons()
 
 void tst_Shell::mainMenuFocusAndOrder()
 {
-    frmMain* menu = shell->openMain();
+    frmMain* menu = app->shell.openMain();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     auto* uno = menu->findChild<QPushButton*>(QStringLiteral("cmdUnoUno"));
     auto* vs = menu->findChild<QPushButton*>(QStringLiteral("cmdVsMaquina"));
@@ -201,16 +193,16 @@ void tst_Shell::mainMenuFocusAndOrder()
     QCOMPARE(QApplication::focusWidget(), vs);
     QTest::keyClick(vs, Qt::Key_Return);
     settle();
-    QVERIFY(shell->vsMaquina());
-    QVERIFY(!shell->unoVsUno());
-    QVERIFY(!shell->mainMenu());
+    QVERIFY(app->shell.vsMaquina());
+    QVERIFY(!app->shell.unoVsUno());
+    QVERIFY(!app->shell.mainMenu());
 }
 
 // A screen reader reads a dialog's title and its text before the focused
 // button: the menu is one, with its prompt as its text.
 void tst_Shell::mainMenuIsReadAsADialog()
 {
-    frmMain* menu = shell->openMain();
+    frmMain* menu = app->shell.openMain();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
     QCOMPARE(iface->role(), QAccessible::Dialog);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Quindo Vendrake"));
@@ -235,15 +227,15 @@ void tst_Shell::salirAndCloseEndIt_data()
 void tst_Shell::salirAndCloseEndIt()
 {
     QFETCH(bool, byButton);
-    frmMain* menu = shell->openMain();
+    frmMain* menu = app->shell.openMain();
     if (byButton)
         clickButton(menu, "Command1");
     else
         menu->close();
     settle();
-    QVERIFY(!shell->mainMenu());
+    QVERIFY(!app->shell.mainMenu());
     QCOMPARE(ended->count(), 1);
-    QVERIFY(boxes.shown().isEmpty());
+    QVERIFY(app->boxes.shown().isEmpty());
 }
 
 // clang-format off
@@ -262,28 +254,28 @@ void tst_Shell::backToMainMenu()
 {
     QFETCH(bool, vsMachine);
     QFETCH(bool, confirmed);
-    GameWindow* game = vsMachine ? static_cast<GameWindow*>(shell->openVSMaquina()) : shell->openUnoVsUno();
+    GameWindow* game = vsMachine ? static_cast<GameWindow*>(app->shell.openVSMaquina()) : app->shell.openUnoVsUno();
     if (vsMachine)
         static_cast<frmVSMaquina*>(game)->on_Timer1_timeout();
     clickCell(game, 4);
     const QString board = marksOf(game);
     QPointer<GameWindow> guard(game);
 
-    boxes.answerNext({confirmed ? MessageAnswer::Ok : MessageAnswer::Cancel});
+    app->boxes.answerNext({confirmed ? MessageAnswer::Ok : MessageAnswer::Cancel});
     QVERIFY(QTest::qWaitForWindowActive(game));
     QTest::keyClick(game, Qt::Key_F8);
     settle();
-    QCOMPARE(boxes.shown().size(), 1);
-    QCOMPARE(boxes.shown().first().text, BackToMain);
-    QCOMPARE(boxes.shown().first().buttons, MessageButtons::OkCancel);
-    QVERIFY(boxes.shown().first().title.isEmpty());
+    QCOMPARE(app->boxes.shown().size(), 1);
+    QCOMPARE(app->boxes.shown().first().text, BackToMain);
+    QCOMPARE(app->boxes.shown().first().buttons, MessageButtons::OkCancel);
+    QVERIFY(app->boxes.shown().first().title.isEmpty());
     QCOMPARE(ended->count(), 0);
     if (confirmed) {
-        QVERIFY(shell->mainMenu());
+        QVERIFY(app->shell.mainMenu());
         QVERIFY(!guard);
-        QVERIFY(!shell->unoVsUno() && !shell->vsMaquina());
+        QVERIFY(!app->shell.unoVsUno() && !app->shell.vsMaquina());
     } else {
-        QVERIFY(!shell->mainMenu());
+        QVERIFY(!app->shell.mainMenu());
         QVERIFY(guard && guard->isVisible());
         QCOMPARE(marksOf(guard), board);
     }
@@ -291,22 +283,22 @@ void tst_Shell::backToMainMenu()
 
 void tst_Shell::quitAsks()
 {
-    frmVSMaquina* game = shell->openVSMaquina();
-    boxes.answerNext({MessageAnswer::Cancel});
+    frmVSMaquina* game = app->shell.openVSMaquina();
+    app->boxes.answerNext({MessageAnswer::Cancel});
     trigger(game, "mnuEnd");
     settle();
-    QCOMPARE(boxes.texts(), QStringList{Quit});
-    QVERIFY(shell->vsMaquina());
+    QCOMPARE(app->boxes.texts(), QStringList{Quit});
+    QVERIFY(app->shell.vsMaquina());
     QCOMPARE(ended->count(), 0);
 
-    boxes.clear();
+    app->boxes.clear();
     trigger(game, "mnuEnd");
     QCOMPARE(ended->count(), 1);
-    QCOMPARE(boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
-    QCOMPARE(boxes.shown().at(1).title, QStringLiteral("Visite..."));
-    QCOMPARE(boxes.shown().at(1).buttons, MessageButtons::Ok);
+    QCOMPARE(app->boxes.texts(), (QStringList{Quit, QStringLiteral("www.vendrake.example")}));
+    QCOMPARE(app->boxes.shown().at(1).title, QStringLiteral("Visite..."));
+    QCOMPARE(app->boxes.shown().at(1).buttons, MessageButtons::Ok);
     // Every window is gone at once, before any other event runs.
-    QVERIFY(!shell->anyWindowOpen());
+    QVERIFY(!app->shell.anyWindowOpen());
     settle();
     QCOMPARE(ended->count(), 1);
 }
@@ -315,88 +307,91 @@ void tst_Shell::quitDuringTheMachinesDraw()
 {
     // The user quits while the machine's turn waits in its draw: the turn
     // ends without a mark and nothing more happens.
-    frmVSMaquina* game = shell->openVSMaquina();
+    frmVSMaquina* game = app->shell.openVSMaquina();
     QPointer<frmVSMaquina> guard(game);
     game->on_Timer1_timeout();
     const QString before = marksOf(game);
     clickCell(game, before.indexOf(QLatin1Char('_')));
     const QString afterClick = marksOf(game);
-    duringYield = [&] {
-        duringYield = nullptr;
+    app->duringYield = [&] {
+        app->duringYield = nullptr;
         trigger(guard, "mnuEnd");
     };
     game->on_Timer1_timeout();
     QCOMPARE(ended->count(), 1);
-    QVERIFY(!shell->anyWindowOpen());
+    QVERIFY(!app->shell.anyWindowOpen());
     if (guard)
         QCOMPARE(marksOf(guard), afterClick);
     settle();
     QVERIFY(!guard);
-    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(app->boxes.shown().size(), 2);
 }
 
 void tst_Shell::gameWindowCloseButtonEnds()
 {
-    frmUnoVsUno* game = shell->openUnoVsUno();
+    frmUnoVsUno* game = app->shell.openUnoVsUno();
     game->close();
     settle();
     QCOMPARE(ended->count(), 1);
-    QVERIFY(boxes.shown().isEmpty());
+    QVERIFY(app->boxes.shown().isEmpty());
 }
 
 void tst_Shell::openingAnOpenWindowRaisesIt()
 {
-    frmUnoVsUno* first = shell->openUnoVsUno();
+    frmUnoVsUno* first = app->shell.openUnoVsUno();
     clickCell(first, 0);
-    QCOMPARE(shell->openUnoVsUno(), first);
+    QCOMPARE(app->shell.openUnoVsUno(), first);
     QCOMPARE(marksOf(first), QStringLiteral("X________"));
-    frmMain* menu = shell->openMain();
-    QCOMPARE(shell->openMain(), menu);
+    frmMain* menu = app->shell.openMain();
+    QCOMPARE(app->shell.openMain(), menu);
+}
+
+// F8 in `game`, answered OK, then `button` in the main menu.
+void tst_Shell::backToTheMenuAndChoose(GameWindow* game, const char* button)
+{
+    trigger(game, "mnuPPal");
+    settle();
+    clickButton(app->shell.mainMenu(), button);
+    settle();
 }
 
 void tst_Shell::twoPlayerReopened()
 {
     // Left after a win: scores and board start afresh, GameOver lasts.
-    frmUnoVsUno* game = shell->openUnoVsUno();
+    frmUnoVsUno* game = app->shell.openUnoVsUno();
     for (int i : {0, 3, 1, 4, 2})
         clickCell(game, i);
     QCOMPARE(scoreOf(game, "lblX"), QStringLiteral("1"));
-    trigger(game, "mnuPPal");
-    settle();
-    clickButton(shell->mainMenu(), "cmdUnoUno");
-    settle();
-    game = shell->unoVsUno();
+    backToTheMenuAndChoose(game, "cmdUnoUno");
+    game = app->shell.unoVsUno();
     QVERIFY(game);
     QCOMPARE(marksOf(game), QStringLiteral("_________"));
     QCOMPARE(scoreOf(game, "lblX"), QStringLiteral("0"));
-    boxes.clear();
+    app->boxes.clear();
     clickCell(game, 4);
-    QCOMPARE(boxes.texts(), QStringList{Restart});
+    QCOMPARE(app->boxes.texts(), QStringList{Restart});
     QVERIFY(QTest::qWaitForWindowActive(game));
     QTest::keyClick(game, Qt::Key_F2);
-    QVERIFY(!shell->unoVsUnoState().GameOver);
+    QVERIFY(!app->shell.unoVsUnoState().GameOver);
     clickCell(game, 4);
     QCOMPARE(marksOf(game), QStringLiteral("____X____"));
 }
 
 void tst_Shell::vsMachineReopened()
 {
-    frmVSMaquina* game = shell->openVSMaquina();
+    frmVSMaquina* game = app->shell.openVSMaquina();
     game->on_Timer1_timeout();
     clickCell(game, marksOf(game).indexOf(QLatin1Char('_')));
-    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 2);
-    trigger(game, "mnuPPal");
-    settle();
-    clickButton(shell->mainMenu(), "cmdVsMaquina");
-    settle();
-    game = shell->vsMaquina();
+    QCOMPARE(app->shell.vsMaquinaState().machine.MoveCount, 2);
+    backToTheMenuAndChoose(game, "cmdVsMaquina");
+    game = app->shell.vsMaquina();
     QVERIFY(game);
     QCOMPARE(marksOf(game), QStringLiteral("_________"));
-    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 0);
-    QCOMPARE(shell->vsMaquinaState().machine.PlanCell[0], NoPlan);
+    QCOMPARE(app->shell.vsMaquinaState().machine.MoveCount, 0);
+    QCOMPARE(app->shell.vsMaquinaState().machine.PlanCell[0], NoPlan);
     // The machine opens about 100 ms after the showing.
     QTRY_COMPARE_WITH_TIMEOUT(marksOf(game).count(QLatin1Char('X')), 1, 2000);
-    QCOMPARE(shell->vsMaquinaState().machine.MoveCount, 1);
+    QCOMPARE(app->shell.vsMaquinaState().machine.MoveCount, 1);
 }
 
 QTEST_MAIN(tst_Shell)

@@ -58,17 +58,6 @@ void key(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
 }
 
-void keyNow(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWindow* window = windowOf(widget);
-    if (!window)
-        return;
-    const QString text = textOf(key, modifiers);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        modifiers, text);
-    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
-}
-
 void keys(const QWidget* widget, const QString& names)
 {
     for (const QKeyCombination combination : keysNamed(names))

@@ -17,9 +17,6 @@ void click(const QWidget* widget);
 // A key press and release for the top-level window of `widget`; the window
 // gives it to its focus control.
 void key(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// A key press handled now, inside whatever Qt is doing: a display's input
-// at a moment the program does not choose (its release is left queued).
-void keyNow(const QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Keys typed together for the top-level window of `widget`, written as Qt
 // writes them ("Return,Tab,Shift+Tab,KP_5"; "KP_" marks a key of the numeric
 // keypad): all are queued before Qt handles the first, so whatever the first

@@ -4,7 +4,7 @@ namespace quindo::test {
 
 MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
 {
-    shown_.append({text, buttons, title, owner});
+    shown_.append({text, buttons, title, owner, owner != nullptr});
     if (whileOpen)
         whileOpen(shown_.last());
     return answers_.isEmpty() ? MessageAnswer::Ok : answers_.takeFirst();

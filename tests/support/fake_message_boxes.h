@@ -20,6 +20,10 @@ struct ShownBox {
     QString title;
     // The window that asked for the box.
     QPointer<QWidget> owner;
+    // Whether a window was named at all. A window destroyed before its box
+    // shows must not be: the pointer to it dangles, and nothing it points at
+    // tells it from a live one.
+    bool ownerNamed = false;
 };
 
 class FakeMessageBoxes final : public MessageBoxes {

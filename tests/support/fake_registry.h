@@ -28,7 +28,6 @@ public:
     {
         keys[key][name] = {type, std::move(bytes)};
     }
-    void addKey(const std::string& key) { keys[key]; }
 
     long openKey(registry::RootKey root, const std::string& path, std::uint32_t, std::uint32_t access,
                  registry::KeyHandle& key) override

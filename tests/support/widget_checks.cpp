@@ -1,14 +1,16 @@
 #include "widget_checks.h"
 
+#include "widgets/indicator_room.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace quindo::test {
 
@@ -41,31 +43,58 @@ QStringList clippedTexts(const QWidget* window)
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty() || !button->isVisibleTo(window))
             continue;
-        const int textWidth = QFontMetrics(button->font()).horizontalAdvance(plain(button->text()));
-        const QStyle* style = button->style();
-        int room = button->width();
-        // Beside an indicator, the room is what the style gives the text: the
-        // contents rectangle it draws the text in.
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        if (qobject_cast<const QRadioButton*>(button))
-            room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
-        else if (qobject_cast<const QCheckBox*>(button))
-            room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
-        else {
-            // A push button's caption may wrap onto more lines within its bevel.
-            const QRect bevel = button->rect().adjusted(2, 2, -2, -2);
-            const QRect wrapped = QFontMetrics(button->font())
-                                      .boundingRect(bevel, Qt::AlignCenter | Qt::TextWordWrap, plain(button->text()));
-            if (wrapped.width() > bevel.width() || wrapped.height() > bevel.height())
+        const QFontMetrics metrics(button->font());
+        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
+            // Beside an indicator, the room is what the style gives the text.
+            if (metrics.horizontalAdvance(plain(button->text())) > textRoom(button, button->width())
+                || metrics.height() > button->height())
                 clipped.append(button->objectName() + QStringLiteral(": ") + button->text());
             continue;
         }
-        if (textWidth > room || QFontMetrics(button->font()).height() > button->height())
+        // A push button's caption may wrap onto more lines within its bevel.
+        const QRect bevel = button->rect().adjusted(2, 2, -2, -2);
+        const QRect wrapped = metrics.boundingRect(bevel, Qt::AlignCenter | Qt::TextWordWrap, plain(button->text()));
+        if (wrapped.width() > bevel.width() || wrapped.height() > bevel.height())
             clipped.append(button->objectName() + QStringLiteral(": ") + button->text());
     }
     return clipped;
+}
+
+QStringList shownTexts(const QWidget* window)
+{
+    QStringList texts;
+    const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
+        if (!text.isEmpty())
+            texts.append(object->objectName() + QLatin1String(what) + QStringLiteral(": ") + text);
+    };
+    if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        add(window, " title", window->windowTitle());
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        // A menu shows when it is opened, and a widget without room never.
+        if (qobject_cast<const QMenu*>(widget) || !widget->isVisibleTo(window) || widget->size().isEmpty())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            add(label, "", label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            add(button, "", button->text());
+        add(widget, " tooltip", widget->toolTip());
+    }
+    // The menus of the menu bar, not those it makes of its own for the titles
+    // it has no room for.
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (const QAction* title : bar->actions()) {
+            const QMenu* menu = title->menu();
+            if (!menu)
+                continue;
+            add(menu, "", menu->title());
+            for (const QAction* action : menu->actions()) {
+                add(action, "", action->text());
+                add(action, " shortcut", action->shortcut().toString(QKeySequence::NativeText));
+            }
+        }
+    }
+    texts.sort();
+    return texts;
 }
 
 }  // namespace quindo::test

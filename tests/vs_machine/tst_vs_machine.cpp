@@ -725,6 +725,7 @@ void tst_VsMachine::randomSequencesKeepTheRules()
             if (roll(20) == 0)
                 window->close();
             break;
+        default: fail(QStringLiteral("no action %1").arg(choice)); break;
         }
         checkState();
     };

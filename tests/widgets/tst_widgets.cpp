@@ -283,8 +283,9 @@ void tst_Widgets::designFontsDrawnWithTheirLookAlikes_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("drawnWith");
-    // The humanist sans is also what fontconfig gives for an unknown family:
-    // these rows fail only where DejaVu Sans is missing.
+    // A family Qt has no substitute for is drawn in fontconfig's default for
+    // an unknown family, DejaVu Sans on one machine and Noto Sans on another:
+    // each row checks the substitute Qt is given as well as the family drawn.
     QTest::newRow("default dialog font") << "MS Sans Serif" << "DejaVu Sans";
     QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
     QTest::newRow("Trebuchet MS") << "Trebuchet MS" << "DejaVu Sans";
@@ -302,6 +303,7 @@ void tst_Widgets::designFontsDrawnWithTheirLookAlikes()
 {
     QFETCH(QString, family);
     QFETCH(QString, drawnWith);
+    QCOMPARE(QFont::substitutes(family).value(0), drawnWith.toLower());  // Qt keeps them in lower case
     const QByteArray name = family.toUtf8();
     // Qt names the foundry too, "C059 [UKWN]", where two foundries make it.
     const QString resolved = QFontInfo(designFont({name.constData(), 12})).family();

@@ -7,7 +7,7 @@
 #include "shell/platform_choice.h"
 #include "shell/shell.h"
 #include "support/driving.h"
-#include "support/fake_registry.h"
+#include "support/test_shell.h"
 #include "widgets/message_boxes.h"
 
 #include <QAction>
@@ -111,35 +111,26 @@ private:
     GameWindow* openGame(Game game);
     frmAbout* openAboutFrom(GameWindow* window);
 
-    std::unique_ptr<AnsweredBoxes> boxes;
-    std::unique_ptr<SeededRandom> random;
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<TestShell<AnsweredBoxes, SeededRandom>> app;
 };
 
 void tst_Windowing::init()
 {
-    boxes = std::make_unique<AnsweredBoxes>();
-    random = std::make_unique<SeededRandom>(20261222);
-    registry = FakeRegistry();
-    launcher = FakeLauncher();
-    shell = std::make_unique<Shell>(
-        ShellServices{{*boxes, *random, [] { QCoreApplication::processEvents(); }, [] { return std::uint32_t{0}; }},
-                      registry,
-                      launcher});
+    app = std::make_unique<TestShell<AnsweredBoxes, SeededRandom>>(20261222);
+    // The machine's draw yields to the event loop, as the program's does.
+    app->duringYield = [] { QCoreApplication::processEvents(); };
 }
 
 void tst_Windowing::cleanup()
 {
-    shell.reset();
+    app.reset();
     settle();
 }
 
 GameWindow* tst_Windowing::openGame(Game game)
 {
-    GameWindow* window = game == Game::UnoVsUno ? static_cast<GameWindow*>(shell->openUnoVsUno())
-                                                : static_cast<GameWindow*>(shell->openVSMaquina());
+    GameWindow* window = game == Game::UnoVsUno ? static_cast<GameWindow*>(app->shell.openUnoVsUno())
+                                                : static_cast<GameWindow*>(app->shell.openVSMaquina());
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the game window did not become active");
     return window;
@@ -148,7 +139,7 @@ GameWindow* tst_Windowing::openGame(Game game)
 frmAbout* tst_Windowing::openAboutFrom(GameWindow* window)
 {
     QTest::keyClick(window, Qt::Key_F1);
-    frmAbout* about = shell->about();
+    frmAbout* about = app->shell.about();
     // (A window counts as active for Qt while the window it stands over has
     // the focus: wait for the box itself to have it.)
     if (about && !QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }))
@@ -195,17 +186,17 @@ void tst_Windowing::boxesStandOverTheAskingWindow()
         } else {
             // The user plays the first free cell after each of the machine's
             // moves until the game ends, however the machine plays.
-            for (int turn = 0; turn < 9 && boxes->seen.isEmpty(); ++turn) {
-                QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty()
+            for (int turn = 0; turn < 9 && app->boxes.seen.isEmpty(); ++turn) {
+                QTRY_VERIFY_WITH_TIMEOUT(!app->boxes.seen.isEmpty()
                                              || marksOf(window).count(QLatin1Char('X'))
                                                     > marksOf(window).count(QLatin1Char('O')),
                                          5000);
                 const int free = marksOf(window).indexOf(QLatin1Char('_'));
-                if (!boxes->seen.isEmpty() || free < 0)
+                if (!app->boxes.seen.isEmpty() || free < 0)
                     break;
                 clickCell(window, free);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!app->boxes.seen.isEmpty(), 5000);
         }
         if (asking == Asking::BoardWhileOver)
             clickCell(window,
@@ -214,8 +205,8 @@ void tst_Windowing::boxesStandOverTheAskingWindow()
     case Asking::MainMenuKey: QTest::keyClick(window, Qt::Key_F8); break;
     case Asking::QuitKey: QTest::keyClick(window, Qt::Key_F4); break;
     }
-    QTRY_COMPARE(boxes->seen.size(), count);
-    for (const SeenBox& box : boxes->seen) {
+    QTRY_COMPARE(app->boxes.seen.size(), count);
+    for (const SeenBox& box : app->boxes.seen) {
         QVERIFY2(box.asking == handle, qPrintable(box.text));
         QVERIFY2(box.transientParent == handle, qPrintable(box.text));
         QVERIFY2(box.applicationModal, qPrintable(box.text));
@@ -234,11 +225,11 @@ void tst_Windowing::aboutBoxesOwnBoxStandsOverIt()
     settle();
     QVERIFY2(about, "the about box went with its game window");
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-    QTRY_COMPARE(boxes->seen.size(), 1);
+    QTRY_COMPARE(app->boxes.seen.size(), 1);
     QVERIFY(about->windowHandle());
-    QCOMPARE(boxes->seen.first().asking, about->windowHandle());
-    QCOMPARE(boxes->seen.first().transientParent, about->windowHandle());
-    QVERIFY(shell->about());
+    QCOMPARE(app->boxes.seen.first().asking, about->windowHandle());
+    QCOMPARE(app->boxes.seen.first().transientParent, about->windowHandle());
+    QVERIFY(app->shell.about());
 }
 
 // clang-format off
@@ -282,10 +273,10 @@ void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
     QCOMPARE(showings.count, 1);
     settle();
-    QVERIFY(!shell->unoVsUno());
-    QVERIFY(shell->mainMenu());
+    QVERIFY(!app->shell.unoVsUno());
+    QVERIFY(app->shell.mainMenu());
     QVERIFY(guard);
-    QCOMPARE(shell->about(), about);
+    QCOMPARE(app->shell.about(), about);
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
     QCOMPARE(about->owner(), nullptr);
     QCOMPARE(about->pos(), place);
@@ -296,11 +287,11 @@ void tst_Windowing::aboutBoxComesForwardOverTheNextWindow()
 {
     frmAbout* about = openAboutFrom(openGame(Game::UnoVsUno));
     QVERIFY(about);
-    trigger(shell->unoVsUno(), "mnuPPal");
+    trigger(app->shell.unoVsUno(), "mnuPPal");
     settle();
-    QTest::mouseClick(shell->mainMenu()->findChild<QPushButton*>(QStringLiteral("cmdVsMaquina")), Qt::LeftButton);
+    QTest::mouseClick(app->shell.mainMenu()->findChild<QPushButton*>(QStringLiteral("cmdVsMaquina")), Qt::LeftButton);
     settle();
-    GameWindow* next = shell->vsMaquina();
+    GameWindow* next = app->shell.vsMaquina();
     QVERIFY(next);
     QVERIFY(QTest::qWaitForWindowActive(next));
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
