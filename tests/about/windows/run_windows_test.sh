@@ -40,13 +40,19 @@ if [[ -z "${QUINDO_WINE_RUN:-}" ]]; then
     fi
     echo "note: no mount namespace can be made here (${namespace[*]}); Wine runs with the system's /run/user"
 elif [[ "$QUINDO_WINE_RUN" == "$work/run" ]]; then
+    # In the namespace: WORK_DIR/run is /run/user (or /run, on a system that
+    # has no /run/user).
     rm -rf "$QUINDO_WINE_RUN"
-    mkdir -p -m 700 "$QUINDO_WINE_RUN/$(id -u)"
-    mount --bind "$QUINDO_WINE_RUN" /run/user 2>/dev/null || mount --bind "$QUINDO_WINE_RUN" /run \
-        || fail "could not put $QUINDO_WINE_RUN on /run/user in this mount namespace"
+    if [[ -d /run/user ]]; then
+        mkdir -p -m 700 "$QUINDO_WINE_RUN/$(id -u)"
+        mount --bind "$QUINDO_WINE_RUN" /run/user || fail "could not put $QUINDO_WINE_RUN on /run/user"
+    else
+        mkdir -p -m 700 "$QUINDO_WINE_RUN/user/$(id -u)"
+        mount --bind "$QUINDO_WINE_RUN" /run || fail "could not put $QUINDO_WINE_RUN on /run"
+    fi
 fi
-# Wine 10 (Wine 8 says 8.0) with the system's /run/user: TMPDIR would make
-# Debian's build abort, so its server goes to /run/user/UID/wine or /tmp.
+# Wine's major version ("wine-8.0 (Debian ...)"): Wine 10 with the system's
+# /run/user aborts where TMPDIR is set (see above).
 own_runtime=$([[ "${QUINDO_WINE_RUN:-}" == "$work/run" ]] && echo 1 || true)
 wine_major=$("$wine" --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
 
@@ -82,7 +88,9 @@ stop_wine() {
         read -r dev ino < <(stat -c '%d %i' "$WINEPREFIX")
         rm -rf "/run/user/$(id -u)/wine/$(printf 'server-%x-%x' "$dev" "$ino")"
         rmdir "/run/user/$(id -u)/wine" 2>/dev/null || true
-        [[ -f "$WINEPREFIX/wineserver" ]] && rm -rf "/tmp/$(basename "$(<"$WINEPREFIX/wineserver")")"
+        if [[ -f "$WINEPREFIX/wineserver" ]]; then
+            rm -rf "/tmp/$(basename "$(<"$WINEPREFIX/wineserver")")"
+        fi
     fi
 }
 trap stop_wine EXIT
