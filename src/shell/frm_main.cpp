@@ -28,12 +28,14 @@ frmMain::frmMain(QWidget* parent)
     : ClosesForGood(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Read as a dialog is: its title, its prompt, then the focused button.
+    // Given first: Qt may make the window's interface, and keep it, as soon
+    // as anything about the window changes (Qt 6.8 does when the title is set).
+    exposeAs(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quindo Vendrake"));
     setWindowIcon(artwork::windowIcon("main"));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
-    // Read as a dialog is: its title, its prompt, then the focused button.
-    exposeAs(this, QAccessible::Dialog);
 
     auto* logo = place<QLabel>(this, imgLogo);
     logo->setPixmap(artwork::logo());

@@ -10,8 +10,10 @@ class QWidget;
 namespace quindo {
 
 // Assistive technology knows `widget` by `role` (a board line as a separator,
-// a window as a dialog) instead of the role of its class. Call it before any
-// interface for the widget is asked for, as its creator does.
+// a window as a dialog) instead of the role of its class. Qt keeps the first
+// interface it makes for a widget, and may make it at the first change to the
+// widget (its title, its text): call this right after creating the widget,
+// or first thing in its constructor, before anything else is set.
 void exposeAs(QWidget* widget, QAccessible::Role role);
 
 // The Tab key enters the options of `group` at the checked one, and leaves

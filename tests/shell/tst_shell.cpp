@@ -1,7 +1,9 @@
 // Starting, moving between windows and quitting, through the real shell.
+#include "about/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "shell/shell.h"
+#include "support/accessibility.h"
 #include "support/driving.h"
 #include "support/fake_message_boxes.h"
 #include "support/scripted_random.h"
@@ -9,11 +11,13 @@
 #include "support/texts.h"
 #include "widgets/artwork.h"
 #include "widgets/fonts.h"
+#include "widgets/message_boxes.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +43,8 @@ private slots:
     void mainMenuButtons();
     void mainMenuFocusAndOrder();
     void mainMenuIsReadAsADialog();
+    void windowsReadWithTheirRolesFromTheStart_data();
+    void windowsReadWithTheirRolesFromTheStart();
     void salirAndCloseEndIt_data();
     void salirAndCloseEndIt();
     void backToMainMenu_data();
@@ -213,6 +219,64 @@ void tst_Shell::mainMenuIsReadAsADialog()
             texts.append(child->text(QAccessible::Name));
     }
     QCOMPARE(texts, QStringList{QStringLiteral("Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:")});
+}
+
+// clang-format off
+void tst_Shell::windowsReadWithTheirRolesFromTheStart_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::newRow("splash") << "splash" << int(QAccessible::Client);
+    QTest::newRow("main menu") << "main menu" << int(QAccessible::Dialog);
+    QTest::newRow("two players") << "two players" << int(QAccessible::Window);
+    QTest::newRow("vs machine") << "vs machine" << int(QAccessible::Window);
+    QTest::newRow("about box") << "about box" << int(QAccessible::Dialog);
+    QTest::newRow("message box") << "message box" << int(QAccessible::AlertMessage);
+}
+// clang-format on
+
+// A screen reader asks for a window's interface when Qt first tells of it,
+// which may be in the middle of its constructor (Qt 6.8 does so when the title
+// is set), and Qt keeps that interface: every role we give must be in place
+// by then, for the window and for each of its controls.
+void tst_Shell::windowsReadWithTheirRolesFromTheStart()
+{
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    FirstInterfaces reader;
+    QAccessible::Role firstRole = QAccessible::NoRole;
+    QStringList late;
+    const auto read = [&](QWidget* opened) {
+        QVERIFY(opened);
+        firstRole = reader.firstRole(opened);
+        late = rolesGivenTooLate(opened);
+    };
+    if (window == QLatin1String("splash")) {
+        shell->start();
+        read(shell->splash());
+    } else if (window == QLatin1String("main menu")) {
+        read(shell->openMain());
+    } else if (window == QLatin1String("two players")) {
+        read(shell->openUnoVsUno());
+    } else if (window == QLatin1String("vs machine")) {
+        read(shell->openVSMaquina());
+    } else if (window == QLatin1String("about box")) {
+        read(shell->openAbout());
+    } else {
+        // A real box, read while it waits for its answer, then answered.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                read(box);
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(10);
+        QtMessageBoxes().show(nullptr, QStringLiteral("Una pregunta"), MessageButtons::Ok, {});
+    }
+    QCOMPARE(firstRole, QAccessible::Role(role));
+    QVERIFY2(late.isEmpty(), qPrintable(late.join(QStringLiteral("; "))));
 }
 
 // clang-format off

@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -22,6 +24,11 @@ void setPlatformActive(bool active)
 }
 
 QList<AccessibleEvents*> recorders;
+
+const char* roleName(QAccessible::Role role)
+{
+    return QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+}
 QAccessible::UpdateHandler previousHandler = nullptr;
 
 }  // namespace
@@ -86,6 +93,60 @@ void Notifications::record(QAccessibleEvent* event)
         return;
     const QString name = iface->text(QAccessible::Name);
     heard_.append(name.isEmpty() ? QStringLiteral("(a notification without a name)") : name);
+}
+
+FirstInterfaces::FirstInterfaces()
+{
+    qApp->installEventFilter(this);
+}
+
+FirstInterfaces::~FirstInterfaces()
+{
+    qApp->removeEventFilter(this);
+}
+
+void FirstInterfaces::record(QAccessibleEvent* event)
+{
+    if (QObject* object = event->object())
+        readFirst(object);
+}
+
+bool FirstInterfaces::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt 6.8 makes a window's interface as its title is set; earlier Qt
+    // versions wait, but a reader may ask there too.
+    if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType())
+        readFirst(watched);
+    return false;
+}
+
+void FirstInterfaces::readFirst(QObject* object)
+{
+    if (firstRoles_.contains(object))
+        return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+        firstRoles_.insert(object, iface->role());
+}
+
+QStringList rolesGivenTooLate(QWidget* window)
+{
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>();
+    QStringList late;
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(widget);
+        if (!kept)
+            continue;
+        const QAccessible::Role keptRole = kept->role();
+        // Dropping the kept interface makes Qt ask the factories anew.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+        QAccessibleInterface* fresh = QAccessible::queryAccessibleInterface(widget);
+        if (fresh && fresh->role() != keptRole)
+            late.append(QStringLiteral("%1: read as %2, given %3")
+                            .arg(widget->objectName(), QLatin1String(roleName(keptRole)),
+                                 QLatin1String(roleName(fresh->role()))));
+    }
+    return late;
 }
 
 }  // namespace quindo::test

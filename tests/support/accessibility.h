@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -54,5 +55,31 @@ private:
     void record(QAccessibleEvent* event) override;
     QStringList heard_;
 };
+
+// What a screen reader does when Qt first tells it of an object: it asks for
+// the object's interface there and then, and Qt keeps that interface for as
+// long as the object lives. Each object's role at that first event is kept;
+// a window's is asked for as soon as its title is set, as Qt 6.8 does.
+class FirstInterfaces final : public QObject, public AccessibleEvents {
+public:
+    FirstInterfaces();
+    ~FirstInterfaces() override;
+
+    // The role `object` was first read with; NoRole before any event about it.
+    QAccessible::Role firstRole(const QObject* object) const { return firstRoles_.value(object, QAccessible::NoRole); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void record(QAccessibleEvent* event) override;
+    void readFirst(QObject* object);
+    QHash<const QObject*, QAccessible::Role> firstRoles_;
+};
+
+// The widgets of `window` (itself among them) whose interface, as Qt keeps
+// it, has another role than a new one would: their role came after Qt made
+// the interface. One line each, "object name: read as ROLE, given ROLE".
+QStringList rolesGivenTooLate(QWidget* window);
 
 }  // namespace quindo::test

@@ -66,8 +66,15 @@ void keys(const QWidget* widget, const QString& names)
 
 void activate(const QWidget* widget)
 {
-    if (QWindow* window = windowOf(widget))
-        QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
+    QWindow* window = windowOf(widget);
+    if (!window)
+        return;
+    // Qt 6.7 gave the call its present name.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(window, Qt::ActiveWindowFocusReason);
+#else
+    QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
+#endif
 }
 
 void closeRequest(const QWidget* window)

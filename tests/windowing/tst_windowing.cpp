@@ -63,19 +63,29 @@ private:
     QtMessageBoxes real{false};
 };
 
-// Counts the times a widget is shown (mapped by the window system).
-class Showings final : public QObject {
+// Counts the times the window system is asked to map a window: each time it
+// turns visible from hidden. A window manager reads a window's WM_TRANSIENT_FOR
+// when the window is mapped, so a box tied to another window must be mapped
+// anew; one only raised keeps its place. (Qt's show events say less: Qt 6.8
+// sends one for show() on a window that is already shown.)
+class Mappings final : public QObject {
 public:
-    explicit Showings(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    explicit Mappings(QWidget* widget)
     {
-        count += event->type() == QEvent::Show;
-        return false;
+        connect(widget->windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) { count += visible; });
     }
+    int count = 0;
 };
+
+// The window in front, as the window system has it: the one with the focus.
+QWidget* windowInFront()
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (focus && widget->windowHandle() == focus)
+            return widget;
+    return nullptr;
+}
 
 enum class Game { UnoVsUno, VsMaquina };
 enum class Asking { Win, BoardWhileOver, MainMenuKey, QuitKey };
@@ -266,12 +276,12 @@ void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
     QVERIFY(about);
     const QPointer<frmAbout> guard(about);
     const QPoint place = about->pos();
-    Showings showings(about);
+    Mappings mappings(about);
     trigger(window, "mnuPPal");
     // Closed, not yet destroyed.
     QVERIFY(window->isClosed());
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
-    QCOMPARE(showings.count, 1);
+    QCOMPARE(mappings.count, 1);
     settle();
     QVERIFY(!app->shell.unoVsUno());
     QVERIFY(app->shell.mainMenu());
@@ -296,12 +306,13 @@ void tst_Windowing::aboutBoxComesForwardOverTheNextWindow()
     QVERIFY(QTest::qWaitForWindowActive(next));
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
 
-    Showings showings(about);
+    Mappings mappings(about);
     QCOMPARE(openAboutFrom(next), about);
-    QCOMPARE(showings.count, 1);
+    QCOMPARE(mappings.count, 1);
     QCOMPARE(about->windowHandle()->transientParent(), next->windowHandle());
     QCOMPARE(about->owner(), next->windowHandle());
     QCOMPARE(QApplication::activeWindow(), about);
+    QCOMPARE(windowInFront(), about);
 }
 
 // Behind its game window (the player went back to the game), F1 brings the
@@ -314,10 +325,11 @@ void tst_Windowing::buriedAboutBoxComesForward()
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
     // Still tied to that window: brought forward, not mapped anew.
-    Showings showings(about);
+    Mappings mappings(about);
     QCOMPARE(openAboutFrom(window), about);
-    QCOMPARE(showings.count, 0);
+    QCOMPARE(mappings.count, 0);
     QCOMPARE(QApplication::activeWindow(), about);
+    QCOMPARE(windowInFront(), about);
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
 }
 

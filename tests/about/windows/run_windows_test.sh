@@ -5,9 +5,18 @@
 #   run_windows_test.sh SOURCE_DIR WORK_DIR
 # Exits 77 (reported by CTest as skipped) when the tools are missing.
 #
-# Everything Wine writes stays in WORK_DIR: the prefix, and the temporary
-# folder that holds its server's socket. Its menu builder, which would put
-# menus, desktop entries and file types into the user's home, is turned off.
+# Everything Wine writes stays in WORK_DIR: the prefix, and the folder that
+# holds its server's socket and lock. Its menu builder, which would put menus,
+# desktop entries and file types into the user's home, is turned off.
+#
+# Wine 8 puts its server's folder in TMPDIR. Wine 10 puts it in
+# /run/user/UID/wine where that folder exists, and Debian's Wine 10 aborts
+# (free(): invalid pointer) where it does not and TMPDIR is set. So the test
+# runs in a mount namespace of its own (as root, or in a user namespace as
+# root of its own) in which /run/user is a folder of WORK_DIR: every Wine keeps
+# its server there. Where no namespace can be made (a user inside a chroot, or
+# a system that forbids user namespaces), Wine 10 is left its own folders, and
+# the server's folder it made is removed once the server has stopped.
 set -euo pipefail
 source_dir=$1
 work=$(mkdir -p "$2" && cd "$2" && pwd)
@@ -23,6 +32,30 @@ if [[ -z "$compiler" || -z "$wine" || -z "$wineserver" ]]; then
     exit 77
 fi
 
+if [[ -z "${QUINDO_WINE_RUN:-}" ]]; then
+    namespace=(unshare --mount --propagation private)
+    [[ $(id -u) -eq 0 ]] || namespace=(unshare --user --map-root-user --mount --propagation private)
+    if "${namespace[@]}" true 2>/dev/null; then
+        QUINDO_WINE_RUN=$work/run exec "${namespace[@]}" "$0" "$@"
+    fi
+    echo "note: no mount namespace can be made here (${namespace[*]}); Wine runs with the system's /run/user"
+elif [[ "$QUINDO_WINE_RUN" == "$work/run" ]]; then
+    # In the namespace: WORK_DIR/run is /run/user (or /run, on a system that
+    # has no /run/user).
+    rm -rf "$QUINDO_WINE_RUN"
+    if [[ -d /run/user ]]; then
+        mkdir -p -m 700 "$QUINDO_WINE_RUN/$(id -u)"
+        mount --bind "$QUINDO_WINE_RUN" /run/user || fail "could not put $QUINDO_WINE_RUN on /run/user"
+    else
+        mkdir -p -m 700 "$QUINDO_WINE_RUN/user/$(id -u)"
+        mount --bind "$QUINDO_WINE_RUN" /run || fail "could not put $QUINDO_WINE_RUN on /run"
+    fi
+fi
+# Wine's major version ("wine-8.0 (Debian ...)"): Wine 10 with the system's
+# /run/user aborts where TMPDIR is set (see above).
+own_runtime=$([[ "${QUINDO_WINE_RUN:-}" == "$work/run" ]] && echo 1 || true)
+wine_major=$("$wine" --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
+
 flags=(-std=c++20 -O1 -Wall -Wextra -static -I "$source_dir/src")
 "$compiler" "${flags[@]}" -o "$work/tst_sys_info_windows.exe" \
     "$source_dir/tests/about/windows/tst_sys_info_windows.cpp" \
@@ -34,7 +67,7 @@ flags=(-std=c++20 -O1 -Wall -Wextra -static -I "$source_dir/src")
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Wine's server puts its socket in a wine-XXXXXX folder under TMPDIR.
+# Wine 8's server puts its socket in a wine-XXXXXX folder under TMPDIR.
 export TMPDIR="$work/tmp"
 # Wine's own messages in English, whatever the user's language: reg's answer
 # for a missing key is read below.
@@ -46,13 +79,28 @@ unset DISPLAY WAYLAND_DISPLAY
 stop_wine() {
     "$wineserver" -k 2>/dev/null || true
     timeout 60 "$wineserver" -w 2>/dev/null || true
-    rm -rf "$TMPDIR"
+    rm -rf "$work/tmp"
+    # Without a namespace, Wine 10's server folder: server-DEVICE-INODE (of
+    # the prefix, in hexadecimal) under /run/user/UID/wine, or the folder of
+    # /tmp that the prefix's file "wineserver" names.
+    if [[ -z "$own_runtime" && -d "$WINEPREFIX" ]]; then
+        local dev ino
+        read -r dev ino < <(stat -c '%d %i' "$WINEPREFIX")
+        rm -rf "/run/user/$(id -u)/wine/$(printf 'server-%x-%x' "$dev" "$ino")"
+        rmdir "/run/user/$(id -u)/wine" 2>/dev/null || true
+        if [[ -f "$WINEPREFIX/wineserver" ]]; then
+            rm -rf "/tmp/$(basename "$(<"$WINEPREFIX/wineserver")")"
+        fi
+    fi
 }
 trap stop_wine EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
+if [[ -z "$own_runtime" && "${wine_major:-0}" -ge 10 ]]; then
+    unset TMPDIR
+fi
 
 # A new prefix. `wineboot --init` returns before the prefix is ready: its
 # services go on setting it up, and the registry reaches the disk only when
