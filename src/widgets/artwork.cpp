@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace quindo::artwork {
@@ -17,7 +18,12 @@ QPixmap logo()
 
 std::future<QImage> decodingLogo()
 {
-    return std::async(std::launch::async, [] { return QImage(LogoFile); });
+    return std::async(std::launch::async, [] {
+        // A PNG of ours: read as one, without asking the image plugins.
+        QImageReader reader(LogoFile, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    });
 }
 
 QIcon windowIcon(const char* window)
