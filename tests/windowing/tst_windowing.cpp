@@ -263,12 +263,15 @@ void tst_Windowing::aboutBoxStandsOverItsWindow()
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
     QCOMPARE(about->owner(), window->windowHandle());
     QCOMPARE(about->parent(), nullptr);
+    QCOMPARE(about->windowHandle()->type(), Qt::Tool);
     QVERIFY(about->isVisible());
 }
 
 // The window the box was opened from goes (F8 leaves for the main menu); the
 // box stays, stands over nothing from the moment that window closes, and is
-// mapped anew in its place so that the window system forgets the tie.
+// mapped anew in its place so that the window system forgets the tie. Alone,
+// it is a window of its own kind: on X11 Qt ties a tool window or a dialog
+// that stands over nothing to the whole application.
 void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
 {
     GameWindow* window = openGame(Game::UnoVsUno);
@@ -281,6 +284,7 @@ void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
     // Closed, not yet destroyed.
     QVERIFY(window->isClosed());
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(about->windowHandle()->type(), Qt::Window);
     QCOMPARE(mappings.count, 1);
     settle();
     QVERIFY(!app->shell.unoVsUno());
@@ -311,6 +315,7 @@ void tst_Windowing::aboutBoxComesForwardOverTheNextWindow()
     QCOMPARE(mappings.count, 1);
     QCOMPARE(about->windowHandle()->transientParent(), next->windowHandle());
     QCOMPARE(about->owner(), next->windowHandle());
+    QCOMPARE(about->windowHandle()->type(), Qt::Tool);
     QCOMPARE(QApplication::activeWindow(), about);
     QCOMPARE(windowInFront(), about);
 }
