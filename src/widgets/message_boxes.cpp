@@ -1,9 +1,11 @@
 #include "message_boxes.h"
 
 #include "widgets/app_info.h"
+#include "widgets/window_input.h"
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 
@@ -44,7 +46,10 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
         answer = box.clickedButton() ? box.clickedButton() : box.escapeButton();
         box.setEnabled(false);
     });
+    const QPointer<QWidget> asking(owner);
     box.exec();
+    if (asking)
+        returnKeyboardTo(asking);
     return answer == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

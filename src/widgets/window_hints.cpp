@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -74,6 +75,29 @@ void keepOutOfTaskBar(QWidget* window, bool alone)
     hints[8] = leader;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(),
                         hints.data());
+    xcb_flush(connection);
+}
+
+void tellQtOfKeyboardFocus(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool holds = focus && focus->focus == id;
+    std::free(focus);
+    if (!holds || QGuiApplication::focusWindow() == window->windowHandle())
+        return;
+    // The focus-in event the window system sent when the window took the
+    // keyboard, sent again to the window itself.
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = id;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
 }
 

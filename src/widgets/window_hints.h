@@ -20,4 +20,12 @@ void keepOutOfTaskBar(QWidget* window, bool alone);
 // shown.
 void drawNoFrame(QWidget* window);
 
+// Where the window manager has given `window` the keyboard while a box of
+// the program blocked it (a click under the box), Qt took the keyboard to be
+// the box's, and once the box has gone it takes no window to have it: keys
+// still reach the window, its shortcuts do not. The window manager's choice
+// was made before, so nothing tells Qt again: this tells it, as the window
+// system would have, when `window` holds the X11 input focus.
+void tellQtOfKeyboardFocus(QWidget* window);
+
 }  // namespace quindo

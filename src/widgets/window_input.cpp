@@ -1,7 +1,10 @@
 #include "window_input.h"
 
+#include "widgets/window_hints.h"
 #include <QAction>
+
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +37,17 @@ bool takesInput(const QWidget* widget)
         return false;
     const QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == widget->window();
+}
+
+void returnKeyboardTo(QWidget* window)
+{
+    const QPointer<QWidget> asking(window->window());
+    QTimer::singleShot(0, asking, [asking] {
+        if (!asking || !asking->isVisible() || isClosedForGood(asking) || QApplication::activeModalWidget())
+            return;
+        asking->activateWindow();
+        tellQtOfKeyboardFocus(asking);
+    });
 }
 
 }  // namespace quindo
