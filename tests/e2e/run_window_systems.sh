@@ -8,6 +8,10 @@
 #     program runs on X11 there, and prints nothing.
 #   Wayland alone (the same weston without XWayland): the program runs on
 #     Wayland, and prints nothing.
+#   GNOME's mutter and KDE's kwin_wayland, nested, through their XWayland
+#     (run_desktop.sh): the about box alone stands behind the windows opened
+#     after it, the keyboard comes back to the window that asked each box,
+#     the splash has no title bar and no window offers to maximize.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/../../scripts/x-session"
@@ -80,6 +84,12 @@ status=0
 x_session_wait_end "$app" || status=$?
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
+
+# --- GNOME's and KDE's compositors, through their XWayland ---------------------
+for desktop in mutter kwin; do
+    step "$desktop, nested, with XWayland"
+    unshare --mount --net -- bash "$(dirname "$0")/run_desktop.sh" "$desktop" "$binary" || fail "under $desktop"
+done
 
 # --- Wayland -----------------------------------------------------------------
 if ! command -v weston >/dev/null; then
