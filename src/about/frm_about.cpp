@@ -142,6 +142,7 @@ void frmAbout::belongTo(QWidget* window)
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        keepOutOfTaskBar(this, !owner);
     }
 }
 

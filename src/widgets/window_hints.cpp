@@ -44,11 +44,32 @@ void keepOutOfTaskBar(QWidget* window, bool alone)
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    // Qt merges the states it sets itself into these when it maps the window.
     const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        states.size(), states.data());
+    const xcb_atom_t netWmState = atom(connection, "_NET_WM_STATE");
+    if (window->isVisible()) {
+        // A mapped window asks the window manager (EWMH: a message to the
+        // root window, "add" both states): the property of a window that was
+        // just unmapped and mapped again may be cleared by the window manager
+        // after it was set.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = netWmState;
+        message.data.data32[0] = 1;
+        message.data.data32[1] = states[0];
+        message.data.data32[2] = states[1];
+        message.data.data32[3] = 1;  // from an application
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        return;
+    }
+    // Qt merges the states it sets itself into these when it maps the window.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32, states.size(),
+                        states.data());
 
     // The group is the last of WM_HINTS' nine fields (ICCCM 4.1.2.4); its
     // leader is the window itself alone, and the application's leader

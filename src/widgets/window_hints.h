@@ -11,7 +11,8 @@ namespace quindo {
 // when `alone`, a group of its own: window managers keep a utility window
 // that stands over no window above every window of its group (the whole
 // application's, where Qt puts each window). Called once the window has its
-// native window and while it is not shown.
+// native window, before it is shown, and again right after it is shown anew
+// (the window manager is then asked for the states again).
 void keepOutOfTaskBar(QWidget* window, bool alone);
 
 // The window manager draws no frame and no title bar around the window (the

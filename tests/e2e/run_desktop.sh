@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real quindo on a Wayland desktop's XWayland, as GNOME's and KDE's
 # sessions start a Qt program: mutter or kwin_wayland, nested on a private
-# Xvfb, each with its XWayland, driven with xdotool and read with xprop.
-#   run_desktop.sh mutter|kwin BINARY
+# Xvfb, each with its XWayland; or under openbox on that Xvfb. Driven with
+# xdotool and read with xprop.
+#   run_desktop.sh mutter|kwin|openbox BINARY TITLE_WIDTH
 # run_window_systems.sh starts it inside `unshare --mount --net`: a /tmp of
 # its own (these compositors' XWayland wants display :0, whose lock and
 # socket live there) and a network namespace of its own (X11's abstract
@@ -11,13 +12,14 @@
 set -euo pipefail
 desktop=$1
 binary=$2
+title_width=$3
 here=$(dirname "$0")
 source "$here/../../scripts/x-session"
 
 step() { echo "$desktop: $*"; }
 fail() {
     echo "$desktop: FAILED: $*" >&2
-    if [[ "${DISPLAY:-}" == ":0" ]]; then
+    if [[ -n "${compositor:-}" ]]; then
         echo "the windows, from the bottom up, and the active one:" >&2
         for w in $(stacking 2>/dev/null); do echo "  $w $(prop "$w" WM_NAME | sed 's/.*= //')" >&2; done
         echo "  active: $(active 2>/dev/null)" >&2
@@ -72,11 +74,19 @@ kwin)
         --socket quindo-test --width 1024 --height 768 >"$work/compositor.log" 2>&1 &
     compositor=$!
     ;;
+openbox)
+    # An X11 window manager on the Xvfb itself.
+    command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
+    openbox >"$work/compositor.log" 2>&1 &
+    compositor=$!
+    ;;
 *) fail "no such desktop" ;;
 esac
-for _ in $(seq 200); do [[ -S /tmp/.X11-unix/X0 ]] && break; kill -0 "$compositor" 2>/dev/null || break; sleep 0.1; done
-[[ -S /tmp/.X11-unix/X0 ]] || fail "$desktop started no XWayland on display :0"
-export DISPLAY=:0 WAYLAND_DISPLAY=quindo-test
+if [[ $desktop != openbox ]]; then
+    for _ in $(seq 200); do [[ -S /tmp/.X11-unix/X0 ]] && break; kill -0 "$compositor" 2>/dev/null || break; sleep 0.1; done
+    [[ -S /tmp/.X11-unix/X0 ]] || fail "$desktop started no XWayland on display :0"
+    export DISPLAY=:0 WAYLAND_DISPLAY=quindo-test
+fi
 for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "$desktop manages no X11 window"
 
@@ -123,6 +133,14 @@ offers_no_maximize() {
         && ((!(flags & 2) || (decorations & 1) == 0 && (decorations & 64) == 0))
 }
 
+# With QUINDO_SHOTS set to a folder, the screen is saved there at each step
+# that shows what is checked (scripts/screenshots takes them).
+shot() {
+    [[ -n "${QUINDO_SHOTS:-}" ]] || return 0
+    sleep 0.5  # (the compositor draws the last change on its next frame)
+    DISPLAY=$outer import -window root "$QUINDO_SHOTS/$desktop-$1.png"
+}
+
 # --- the program ---------------------------------------------------------------
 "$binary" >"$work/quindo.log" 2>&1 &
 app=$!
@@ -132,6 +150,7 @@ splash=$(x_session_window "Quindo")
 [[ -n "$splash" ]] || fail "no splash"
 hints=$(prop "$splash" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
 [[ "$hints" == 0x2,0x0,0x0,* ]] || fail "the splash's Motif hints are '$hints', not decorations none"
+shot splash
 
 menu=$(x_session_window "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu"
@@ -146,6 +165,21 @@ x_session_keys "$uno" 1 4 2 5 3
 box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no win box"
 until_true is_active "$box" || fail "the win box does not have the keyboard"
+shot win-box
+# The title is drawn centred in the frame, in the window manager's font, with
+# the window manager's buttons on one side and the program's icon or nothing
+# on the other: the frame needs the title's width and twice the wider side.
+# Measured here: Breeze's right side (kwin: "keep above" and close, and the
+# edge) takes 58 pixels, Adwaita's (mutter: close and the edge) 40.
+case $desktop in
+mutter) font=(Cantarell 11 bold) side=40 ;;  # org.gnome.desktop.wm.preferences titlebar-font
+kwin) font=("Noto Sans" 10 normal) side=58 ;;  # Breeze's title font, kdeglobals' [WM] activeFont
+openbox) font=(sans 8 bold) side=40 ;;          # rc.xml's ActiveWindow font
+esac
+title=$(QT_QPA_PLATFORM=offscreen "$title_width" "${font[@]}" Quindo 2>/dev/null)
+IFS=', ' read -r left right _ _ < <(prop "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+frame=$(($(xwininfo -id "$box" | sed -n 's/.*Width: //p') + ${left:-0} + ${right:-0}))
+((frame >= title + 2 * side)) || fail "the win box's frame is $frame pixels wide: too narrow for its title ($title) and $((2 * side)) pixels of buttons"
 x_session_click "$uno" 20 200
 xdotool key Return
 until_true gone "$box" || fail "Enter did not answer the win box"
@@ -172,6 +206,7 @@ x_session_keys "$menu" Tab Return
 vs=$(x_session_window "Quindo VS Máquina")
 [[ -n "$vs" ]] || fail "no vs-machine window"
 until_true above "$vs" "$about" || fail "the vs-machine window opened under the about box"
+shot about-box-behind
 offers_no_maximize "$vs" || fail "the vs-machine window offers to maximize"
 
 step "a click raises the window clicked"
@@ -193,6 +228,7 @@ box=$(x_session_window "Quindo")
 type_in "$box" Return
 until_true gone "$box" || fail "Enter did not answer the message"
 until_true is_active "$about" || fail "the keyboard went to $(active), not the about box ($(hex "$about"))"
+shot about-box-after-its-message
 type_in "$about" Escape
 until_true gone "$about" || fail "Escape did not close the about box"
 

@@ -14,6 +14,7 @@
 #     the splash has no title bar and no window offers to maximize.
 set -euo pipefail
 binary=$1
+title_width=$2
 source "$(dirname "$0")/../../scripts/x-session"
 
 step() { echo "window systems: $*"; }
@@ -85,10 +86,10 @@ x_session_wait_end "$app" || status=$?
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
 
-# --- GNOME's and KDE's compositors, through their XWayland ---------------------
-for desktop in mutter kwin; do
-    step "$desktop, nested, with XWayland"
-    unshare --mount --net -- bash "$(dirname "$0")/run_desktop.sh" "$desktop" "$binary" || fail "under $desktop"
+# --- GNOME's and KDE's compositors through their XWayland, and openbox ----------
+for desktop in mutter kwin openbox; do
+    step "$desktop"
+    unshare --mount --net -- bash "$(dirname "$0")/run_desktop.sh" "$desktop" "$binary" "$title_width" || fail "under $desktop"
 done
 
 # --- Wayland -----------------------------------------------------------------
