@@ -56,6 +56,7 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     setWindowTitle(QStringLiteral("Acerca del autor"));
     setWindowIcon(artwork::windowIcon("about"));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    keepTextReadableWhileInactive(this);
 
     place<QLabel>(this, Label1);
     // Black text on the dialog's colour, in every colour scheme where black

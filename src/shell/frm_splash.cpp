@@ -71,6 +71,7 @@ frmSplash::frmSplash(QWidget* parent) : ClosesForGood(parent, Qt::SplashScreen |
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(app::Title));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    keepTextReadableWhileInactive(this);
     setAutoFillBackground(true);
     QPalette purple = palette();
     purple.setColor(QPalette::Window, Purple);

@@ -340,6 +340,8 @@ private slots:
 
     void everythingShows_data();
     void everythingShows();
+    void everythingShowsWhileInactive_data();
+    void everythingShowsWhileInactive();
     void lightSchemeAsDesigned_data();
     void lightSchemeAsDesigned();
     void schemeSwitchedWhileOpen_data();
@@ -455,6 +457,29 @@ void tst_Looks::everythingShows()
                               : window == Window::About                                 ? 1
                                                                                         : 0;
     QCOMPARE(lines, designedLines);
+}
+
+void tst_Looks::everythingShowsWhileInactive_data()
+{
+    addSchemeRows(true);
+}
+
+// The same while another window is active: the schemes whose inactive text
+// is dimmer than their active text still show every text at 4.5:1.
+void tst_Looks::everythingShowsWhileInactive()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(Window, window);
+    setScheme(palette);
+    Services s;
+    const std::unique_ptr<QWidget> shown = makeWindow(window, s);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!shown->isActiveWindow());
+    const QStringList found = faults(window, shown.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 // clang-format off
