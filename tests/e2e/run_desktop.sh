@@ -12,7 +12,7 @@
 set -euo pipefail
 desktop=$1
 binary=$2
-title_width=$3
+title_width=${3:-}
 here=$(dirname "$0")
 source "$here/../../scripts/x-session"
 
@@ -176,10 +176,13 @@ mutter) font=(Cantarell 11 bold) side=40 ;;  # org.gnome.desktop.wm.preferences 
 kwin) font=("Noto Sans" 10 normal) side=58 ;;  # Breeze's title font, kdeglobals' [WM] activeFont
 openbox) font=(sans 8 bold) side=40 ;;          # rc.xml's ActiveWindow font
 esac
-title=$(QT_QPA_PLATFORM=offscreen "$title_width" "${font[@]}" Quindo 2>/dev/null)
-IFS=', ' read -r left right _ _ < <(prop "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-frame=$(($(xwininfo -id "$box" | sed -n 's/.*Width: //p') + ${left:-0} + ${right:-0}))
-((frame >= title + 2 * side)) || fail "the win box's frame is $frame pixels wide: too narrow for its title ($title) and $((2 * side)) pixels of buttons"
+if [[ -n "$title_width" ]]; then  # (scripts/screenshots measures nothing)
+    title=$(QT_QPA_PLATFORM=offscreen "$title_width" "${font[@]}" Quindo 2>/dev/null)
+    IFS=', ' read -r left right _ _ < <(prop "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    frame=$(($(xwininfo -id "$box" | sed -n 's/.*Width: //p') + ${left:-0} + ${right:-0}))
+    ((frame >= title + 2 * side)) \
+        || fail "the win box's frame is $frame pixels wide: too narrow for its title ($title) and $((2 * side)) pixels of buttons"
+fi
 x_session_click "$uno" 20 200
 xdotool key Return
 until_true gone "$box" || fail "Enter did not answer the win box"
