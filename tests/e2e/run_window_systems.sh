@@ -46,10 +46,19 @@ x_session_keys "$uno" 1 4 2 5 3
 box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no win box"
 [[ "$(transient_for "$box")" == "$(hex "$uno")" ]] || fail "the win box is transient for $(transient_for "$box"), not $(hex "$uno")"
-x_session_keys "$box" Return
+
+step "the keyboard given to the game window under its box, the box answered by a click: F1 works"
+# As a window manager does with a click on the game window, and keeps to
+# (Qt's own request for the box, with the time of the last key, is older).
+xdotool windowfocus --sync "$uno"
+eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=')"
+x_session_click "$box" $((WIDTH - 45)) $((HEIGHT - 18))  # on "Aceptar"
+for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
+xwininfo -id "$box" >/dev/null 2>&1 && fail "the click did not answer the win box"
+[[ "$(xdotool getwindowfocus)" == "$uno" ]] || fail "the keyboard left the two-player window"
+xdotool key F1
 
 step "the about box stands over the window it was opened from"
-x_session_keys "$uno" F1
 about=$(x_session_window "Acerca del autor")
 [[ -n "$about" ]] || fail "no about box"
 [[ "$(transient_for "$about")" == "$(hex "$uno")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$uno")"
