@@ -2,8 +2,9 @@
 # The real quindo on a Wayland desktop's XWayland, as GNOME's and KDE's
 # sessions start a Qt program: mutter or kwin_wayland, nested on a private
 # Xvfb, each with its XWayland; or under openbox on that Xvfb. Driven with
-# xdotool and read with xprop.
-#   run_desktop.sh mutter|kwin|openbox BINARY TITLE_WIDTH
+# xdotool and read with xprop. Under xfwm4 and icewm the same, where icewm
+# checks the titles alone.
+#   run_desktop.sh mutter|kwin|openbox|xfwm4|icewm BINARY [TITLE_WIDTH]
 # run_window_systems.sh starts it inside `unshare --mount --net`: a /tmp of
 # its own (these compositors' XWayland wants display :0, whose lock and
 # socket live there) and a network namespace of its own (X11's abstract
@@ -74,15 +75,17 @@ kwin)
         --socket quindo-test --width 1024 --height 768 >"$work/compositor.log" 2>&1 &
     compositor=$!
     ;;
-openbox)
+openbox | icewm | xfwm4)
     # An X11 window manager on the Xvfb itself.
-    command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
-    openbox >"$work/compositor.log" 2>&1 &
+    command -v "$desktop" >/dev/null || fail "$desktop is not installed (scripts/install-deps --test)"
+    options=()
+    [[ $desktop == xfwm4 ]] && options=(--compositor=off)
+    "$desktop" "${options[@]}" >"$work/compositor.log" 2>&1 &
     compositor=$!
     ;;
 *) fail "no such desktop" ;;
 esac
-if [[ $desktop != openbox ]]; then
+if [[ $desktop == mutter || $desktop == kwin ]]; then
     for _ in $(seq 200); do [[ -S /tmp/.X11-unix/X0 ]] && break; kill -0 "$compositor" 2>/dev/null || break; sleep 0.1; done
     [[ -S /tmp/.X11-unix/X0 ]] || fail "$desktop started no XWayland on display :0"
     export DISPLAY=:0 WAYLAND_DISPLAY=quindo-test
@@ -175,6 +178,8 @@ case $desktop in
 mutter) font=(Cantarell 11 bold) side=40 ;;  # org.gnome.desktop.wm.preferences titlebar-font
 kwin) font=("Noto Sans" 10 normal) side=58 ;;  # Breeze's title font, kdeglobals' [WM] activeFont
 openbox) font=(sans 8 bold) side=40 ;;          # rc.xml's ActiveWindow font
+icewm) font=(sans-serif 12 bold) side=40 ;;     # preferences' TitleFontNameXft
+xfwm4) font=(Sans 9 bold) side=40 ;;            # xfwm4's title_font
 esac
 if [[ -n "$title_width" ]]; then  # (scripts/screenshots measures nothing)
     title=$(QT_QPA_PLATFORM=offscreen "$title_width" "${font[@]}" Quindo 2>/dev/null)
@@ -182,6 +187,17 @@ if [[ -n "$title_width" ]]; then  # (scripts/screenshots measures nothing)
     frame=$(($(xwininfo -id "$box" | sed -n 's/.*Width: //p') + ${left:-0} + ${right:-0}))
     ((frame >= title + 2 * side)) \
         || fail "the win box's frame is $frame pixels wide: too narrow for its title ($title) and $((2 * side)) pixels of buttons"
+fi
+if [[ $desktop == icewm ]]; then
+    # Under icewm, the titles alone: a click there gives a window the
+    # keyboard without raising it above the windows of the same program.
+    type_in "$box" Return
+    until_true gone "$box" || fail "Enter did not answer the win box"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+    step "passed"
+    exit 0
 fi
 x_session_click "$uno" 20 200
 xdotool key Return

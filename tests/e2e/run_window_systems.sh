@@ -11,7 +11,8 @@
 #   GNOME's mutter and KDE's kwin_wayland, nested, through their XWayland
 #     (run_desktop.sh): the about box alone stands behind the windows opened
 #     after it, the keyboard comes back to the window that asked each box,
-#     the splash has no title bar and no window offers to maximize.
+#     the splash has no title bar and no window offers to maximize; the same
+#     under openbox and xfwm4, and the boxes' whole titles under icewm.
 set -euo pipefail
 binary=$1
 title_width=$2
@@ -95,8 +96,8 @@ x_session_wait_end "$app" || status=$?
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
 
-# --- GNOME's and KDE's compositors through their XWayland, and openbox ----------
-for desktop in mutter kwin openbox; do
+# --- GNOME's and KDE's compositors through their XWayland, and X11 window managers
+for desktop in mutter kwin openbox xfwm4 icewm; do
     step "$desktop"
     unshare --mount --net -- bash "$(dirname "$0")/run_desktop.sh" "$desktop" "$binary" "$title_width" || fail "under $desktop"
 done
