@@ -114,6 +114,19 @@ until_true() {
     return 1
 }
 is_active() { [[ "$(active)" == "$(hex "$1")" ]]; }
+# Waits up to 60 s (a nested compositor drawing in software on a loaded
+# machine is slow) for a visible window whose whole title is $1, and prints
+# its id; prints nothing when none comes. Each search is tried anew: one
+# that meets a window going away (the splash) gives up.
+window_named() {
+    local id _
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
 # Waits for window $1 to have the keyboard (the window manager's word for
 # it), then types the keys that follow.
 type_in() {
@@ -149,23 +162,23 @@ shot() {
 app=$!
 
 step "the splash has no title bar"
-splash=$(x_session_window "Quindo")
+splash=$(window_named "Quindo")
 [[ -n "$splash" ]] || fail "no splash"
 hints=$(prop "$splash" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
 [[ "$hints" == 0x2,0x0,0x0,* ]] || fail "the splash's Motif hints are '$hints', not decorations none"
 shot splash
 
-menu=$(x_session_window "Quindo Vendrake")
+menu=$(window_named "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu"
 offers_no_maximize "$menu" || fail "the main menu offers to maximize"
 x_session_keys "$menu" Return
-uno=$(x_session_window "Quindo!!!")
+uno=$(window_named "Quindo!!!")
 [[ -n "$uno" ]] || fail "no two-player window"
 offers_no_maximize "$uno" || fail "the two-player window offers to maximize"
 
 step "a click under a win box, Enter: F1 opens the about box"
 x_session_keys "$uno" 1 4 2 5 3
-box=$(x_session_window "Quindo")
+box=$(window_named "Quindo")
 [[ -n "$box" ]] || fail "no win box"
 until_true is_active "$box" || fail "the win box does not have the keyboard"
 shot win-box
@@ -203,17 +216,17 @@ x_session_click "$uno" 20 200
 xdotool key Return
 until_true gone "$box" || fail "Enter did not answer the win box"
 type_in "$uno" F1
-about=$(x_session_window "Acerca del autor")
+about=$(window_named "Acerca del autor")
 [[ -n "$about" ]] || fail "F1 did not open the about box after the win box"
 until_true is_active "$about" || fail "the about box does not have the keyboard"
 offers_no_maximize "$about" || fail "the about box offers to maximize"
 
 step "the about box alone: windows opened after it stand in front of it"
 x_session_keys "$uno" F8
-box=$(x_session_window "Quindo")
+box=$(window_named "Quindo")
 [[ -n "$box" ]] || fail "no confirmation for the main menu"
 type_in "$box" Return
-menu=$(x_session_window "Quindo Vendrake")
+menu=$(window_named "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
 until_true gone "$uno" || fail "the two-player window is still there"
 [[ -z "$(prop "$about" WM_TRANSIENT_FOR | grep 'window id')" ]] \
@@ -222,7 +235,7 @@ prop "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY || fail 
 prop "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the about box alone is in the task bar"
 until_true above "$menu" "$about" || fail "the main menu opened under the about box"
 x_session_keys "$menu" Tab Return
-vs=$(x_session_window "Quindo VS Máquina")
+vs=$(window_named "Quindo VS Máquina")
 [[ -n "$vs" ]] || fail "no vs-machine window"
 until_true above "$vs" "$about" || fail "the vs-machine window opened under the about box"
 shot about-box-behind
@@ -242,7 +255,7 @@ until_true above "$vs" "$about" || fail "a click on the vs-machine window did no
 step "the about box's own box: the keyboard back in the about box"
 x_session_keys "$vs" F1
 type_in "$about" alt+i
-box=$(x_session_window "Quindo")
+box=$(window_named "Quindo")
 [[ -n "$box" ]] || fail "no message from Info del sisitema..."
 type_in "$box" Return
 until_true gone "$box" || fail "Enter did not answer the message"
@@ -252,10 +265,10 @@ type_in "$about" Escape
 until_true gone "$about" || fail "Escape did not close the about box"
 
 x_session_keys "$vs" F4
-box=$(x_session_window "Quindo")
+box=$(window_named "Quindo")
 [[ -n "$box" ]] || fail "no quit confirmation"
 type_in "$box" Return
-visit=$(x_session_window "Visite...")
+visit=$(window_named "Visite...")
 [[ -n "$visit" ]] || fail "no web-address box"
 type_in "$visit" Return
 status=0
