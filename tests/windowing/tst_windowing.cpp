@@ -276,21 +276,21 @@ void tst_Windowing::keyboardBackAfterTheAboutBoxesBox()
     if (windowGone) {
         trigger(window, "mnuPPal");
         settle();
-        QVERIFY(shell->mainMenu());
+        QVERIFY(app->shell.mainMenu());
         about->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
     }
     auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     sysInfo->setFocus(Qt::TabFocusReason);
     if (otherActivated)
-        boxes->activatedMeanwhile = windowGone ? static_cast<QWidget*>(shell->mainMenu()) : window;
+        app->boxes.activatedMeanwhile = windowGone ? static_cast<QWidget*>(app->shell.mainMenu()) : window;
     QTest::keyClick(sysInfo, Qt::Key_Space);
-    QTRY_COMPARE(boxes->seen.size(), windowGone ? 2 : 1);
+    QTRY_COMPARE(app->boxes.seen.size(), windowGone ? 2 : 1);
     QTRY_COMPARE(QApplication::activeWindow(), about.data());
     QCOMPARE(QApplication::focusWidget(), sysInfo);
     // And it takes keys there: Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!shell->about());
+    QTRY_VERIFY(!app->shell.about());
 }
 
 // A win's box answered in a game window whose keyboard was on a button: the
@@ -305,9 +305,9 @@ void tst_Windowing::keyboardBackAfterAWin()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     auto* borrar = window->findChild<QPushButton*>(QStringLiteral("cmdBorrar"));
     borrar->setFocus(Qt::TabFocusReason);
-    boxes->activatedMeanwhile = about;
+    app->boxes.activatedMeanwhile = about;
     pressKeys(window, QStringLiteral("1,4,2,5,3"));
-    QTRY_COMPARE(boxes->seen.size(), 1);
+    QTRY_COMPARE(app->boxes.seen.size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QCOMPARE(QApplication::focusWidget(), borrar);
 }
