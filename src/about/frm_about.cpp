@@ -5,6 +5,7 @@
 #include "widgets/design.h"
 #include "widgets/design_button.h"
 #include "widgets/readable_colours.h"
+#include "widgets/window_hints.h"
 #include "widgets/window_input.h"
 
 #include <QFrame>
@@ -36,6 +37,9 @@ constexpr ControlDesign cmdSysInfoDesign{"cmdSysInfo", "&Info del sisitema...", 
 constexpr LineDesign Line1Shadow{"Line1", 90, 2400, 5654, 2400};
 constexpr LineDesign Line1Light{"Line1Light", 105, 2400 + TwipsPerPixel, 5654, 2400 + TwipsPerPixel};
 
+// A title bar with the title and a close button, and nothing else.
+constexpr Qt::WindowFlags Decorations = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 void keepBlack(QLabel* label)
 {
     keepDesignedColour(label, QPalette::WindowText, Qt::black, TextContrast);
@@ -44,8 +48,7 @@ void keepBlack(QLabel* label)
 }  // namespace
 
 frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLauncher& launcher, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      boxes_(boxes), registry_(registry), launcher_(launcher)
+    : QDialog(parent, Qt::Tool | Decorations), boxes_(boxes), registry_(registry), launcher_(launcher)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,6 +56,7 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     setWindowTitle(QStringLiteral("Acerca del autor"));
     setWindowIcon(artwork::windowIcon("about"));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    keepTextReadableWhileInactive(this);
 
     place<QLabel>(this, Label1);
     // Black text on the dialog's colour, in every colour scheme where black
@@ -94,13 +98,21 @@ QString frmAbout::versionLine()
     return QStringLiteral("Versión ") + QString::fromLatin1(app::Version).section(QLatin1Char('.'), 0, 1);
 }
 
+// Over a window, the box is a tool window transient for it. Alone, it is a
+// window of its own: a tool window with no window to stand over is made
+// transient for the whole application by Qt on X11 (for its client leader),
+// and the window managers then keep it above every window of the game. Alone
+// it keeps a tool window's narrow title bar and stays out of the task bar
+// all the same (its window type is the utility window's).
 void frmAbout::belongTo(QWidget* window)
 {
     QWindow* owner = window ? window->window()->windowHandle() : nullptr;
     if (owner == this->windowHandle())
         owner = nullptr;
     disconnect(ownerHides_);
-    const bool retie = owner != owner_ || (windowHandle() && windowHandle()->transientParent() != owner);
+    const Qt::WindowType kind = owner ? Qt::Tool : Qt::Window;
+    const bool retie =
+        owner != owner_ || windowType() != kind || (windowHandle() && windowHandle()->transientParent() != owner);
     owner_ = owner;
     if (owner)
         ownerHides_ = connect(owner, &QWindow::visibleChanged, this, [this](bool visible) {
@@ -109,22 +121,29 @@ void frmAbout::belongTo(QWidget* window)
         });
     if (!retie)
         return;
-    winId();  // the box's own window, so that it can be tied to its owner's
-    windowHandle()->setTransientParent(owner);
-    // The window system reads the tie when the box is mapped: a box on the
-    // screen is mapped anew, in its place, leaving the keyboard where it is.
-    // (Unmapped, an X11 window manager may leave the window where its frame
-    // was; Qt tells the window system the box's place only when it changes,
-    // so the place is changed and put back before the box is mapped again.)
-    if (isVisible()) {
-        const QRect place = windowHandle()->geometry();
-        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    // The window system reads the tie and the kind when the box is mapped: a
+    // box on the screen is mapped anew, in its place, leaving the keyboard
+    // where it is. (Unmapped, an X11 window manager may leave the window
+    // where its frame was; Qt tells the window system the box's place only
+    // when it changes, so the place is changed and put back before the box is
+    // mapped again.)
+    const bool shown = isVisible();
+    const QRect place = shown ? windowHandle()->geometry() : QRect();
+    if (shown)
         hide();
+    if (windowType() != kind)
+        setWindowFlags(kind | Decorations);
+    winId();  // the box's own window, so that it can be tied to its owner's
+    keepOutOfTaskBar(this, !owner);
+    windowHandle()->setTransientParent(owner);
+    if (shown) {
         windowHandle()->setGeometry(place.translated(0, 1));
         windowHandle()->setGeometry(place);
+        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        keepOutOfTaskBar(this, !owner);
     }
 }
 

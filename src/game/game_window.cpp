@@ -6,6 +6,7 @@
 #include "widgets/app_info.h"
 #include "widgets/artwork.h"
 #include "widgets/fonts.h"
+#include "widgets/readable_colours.h"
 #include "widgets/window_input.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.caption));
+    keepTextReadableWhileInactive(this);
     setWindowIcon(artwork::windowIcon(design.icon));
 
     client_ = new QWidget(this);

@@ -4,6 +4,7 @@
 #include "widgets/artwork.h"
 #include "widgets/design.h"
 #include "widgets/design_button.h"
+#include "widgets/readable_colours.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +37,7 @@ frmMain::frmMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Quindo Vendrake"));
     setWindowIcon(artwork::windowIcon("main"));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    keepTextReadableWhileInactive(this);
 
     auto* logo = place<QLabel>(this, imgLogo);
     logo->setPixmap(artwork::logo());

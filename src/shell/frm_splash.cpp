@@ -4,6 +4,7 @@
 #include "widgets/artwork.h"
 #include "widgets/design.h"
 #include "widgets/readable_colours.h"
+#include "widgets/window_hints.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ frmSplash::frmSplash(QWidget* parent) : ClosesForGood(parent, Qt::SplashScreen |
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(app::Title));
     setFixedSize(toPixels(ClientWidth, ClientHeight));
+    keepTextReadableWhileInactive(this);
     setAutoFillBackground(true);
     QPalette purple = palette();
     purple.setColor(QPalette::Window, Purple);
@@ -107,6 +109,11 @@ frmSplash::frmSplash(QWidget* parent) : ClosesForGood(parent, Qt::SplashScreen |
     Timer1->setInterval(HandOverDelay);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::on_Timer1_timeout);
     Timer1->start();
+
+    // No title bar, also where the window manager does not know the splash
+    // type (the XWayland window managers of weston and sway).
+    winId();
+    drawNoFrame(this);
 }
 
 QString frmSplash::versionLine()

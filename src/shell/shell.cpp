@@ -150,6 +150,10 @@ void Shell::on_mnuPPal_clicked(GameWindow* window)
         return;
     if (!asking || asking->isClosed())
         return;
+    // The about box stands alone before the main menu opens, so that the
+    // menu, opened after it, stands in front of it.
+    if (frmAbout* box = about(); box && box->owner() == asking->windowHandle())
+        box->belongTo(nullptr);
     openMain();
     asking->close();
 }

@@ -5,9 +5,11 @@
 #include "widgets/readable_colours.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -37,6 +39,8 @@ void applyDesign(QWidget* widget, const ControlDesign& design)
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
         keepRoomForText(button);
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            keepIndicatorEdgeVisible(button);
     }
     if (design.toolTip)
         widget->setToolTip(QString::fromUtf8(design.toolTip));

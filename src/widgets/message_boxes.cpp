@@ -1,13 +1,42 @@
 #include "message_boxes.h"
 
 #include "widgets/app_info.h"
+#include "widgets/window_input.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 
 namespace quindo {
+
+namespace {
+
+// The window managers draw a box's title in a font of their own, centred
+// between the window's icon and their buttons: the box is at least as wide
+// as the widest of their title bars needs for the whole title. Of the title
+// fonts of Breeze (kwin), Adwaita (mutter), openbox, xfwm4 and icewm,
+// icewm's, bold at 12 points, is the largest; Breeze's buttons take the
+// most beside the title (58 pixels on the right, at its 10 points, and as
+// much again on the left for the title to stay centred), less than eight
+// lines of the larger font.
+void leaveRoomForTitle(QMessageBox& box)
+{
+    QFont font = box.font();
+    font.setPointSizeF(12);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+}  // namespace
 
 QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
 
@@ -44,7 +73,11 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
         answer = box.clickedButton() ? box.clickedButton() : box.escapeButton();
         box.setEnabled(false);
     });
+    leaveRoomForTitle(box);
+    const QPointer<QWidget> asking(owner);
     box.exec();
+    if (asking)
+        returnKeyboardTo(asking);
     return answer == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -1,10 +1,12 @@
 #include "readable_colours.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quindo {
 
@@ -57,6 +59,48 @@ private:
     std::function<QColor(const QWidget&)> colour_;
 };
 
+// Sets the inactive text colours of a window from the application's
+// palette, now and whenever that palette changes.
+class InactiveTextKeeper final : public QObject {
+public:
+    explicit InactiveTextKeeper(QWidget* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        // Text on the window, in fields, on buttons.
+        constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> Texts[] = {
+            {QPalette::WindowText, QPalette::Window},
+            {QPalette::Text, QPalette::Base},
+            {QPalette::ButtonText, QPalette::Button},
+        };
+        const QPalette scheme = QApplication::palette(window_);
+        QPalette palette = window_->palette();
+        for (const auto& [text, under] : Texts) {
+            const QColor inactive = scheme.color(QPalette::Inactive, text);
+            palette.setColor(QPalette::Inactive, text,
+                             readableColour(inactive, palette.color(QPalette::Inactive, under), TextContrast,
+                                            scheme.color(QPalette::Active, text)));
+        }
+        if (palette != window_->palette())
+            window_->setPalette(palette);
+    }
+
+    QWidget* window_;
+};
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -80,6 +124,11 @@ QColor readableColour(const QColor& designed, const QColor& background, double m
 void keepColour(QWidget* widget, QPalette::ColorRole role, std::function<QColor(const QWidget&)> colour)
 {
     new ColourKeeper(widget, role, std::move(colour));
+}
+
+void keepTextReadableWhileInactive(QWidget* window)
+{
+    new InactiveTextKeeper(window);
 }
 
 void keepDesignedColour(QWidget* widget, QPalette::ColorRole role, const QColor& designed, double minimum)

@@ -34,4 +34,10 @@ void keepColour(QWidget* widget, QPalette::ColorRole role, std::function<QColor(
 // background, and at the parent's text colour otherwise.
 void keepDesignedColour(QWidget* widget, QPalette::ColorRole role, const QColor& designed, double minimum);
 
+// Keeps the texts of `window` (a top-level window) readable while another
+// window is active: where a scheme's inactive text colour (of the window, of
+// its fields and of its buttons) falls under 4.5:1 with what it is drawn on,
+// the window takes the active one there. Followed when the scheme changes.
+void keepTextReadableWhileInactive(QWidget* window);
+
 }  // namespace quindo

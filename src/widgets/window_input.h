@@ -23,4 +23,12 @@ bool isClosedForGood(const QWidget* window);
 // takes before its controls do (the game windows' digit keys).
 bool takesInput(const QWidget* widget);
 
+// A box that `window` asked has been answered: the keyboard goes back to that
+// window, on the control that had it, once the event being handled is over,
+// unless the window has closed or another box is open by then. Whatever
+// window the window manager chose meanwhile (a click under the box, a window
+// manager that gives the keyboard to another window of the program when the
+// box goes), the window that asked has it, and Qt knows it has it.
+void returnKeyboardTo(QWidget* window);
+
 }  // namespace quindo

@@ -8,8 +8,14 @@
 #     program runs on X11 there, and prints nothing.
 #   Wayland alone (the same weston without XWayland): the program runs on
 #     Wayland, and prints nothing.
+#   GNOME's mutter and KDE's kwin_wayland, nested, through their XWayland
+#     (run_desktop.sh): the about box alone stands behind the windows opened
+#     after it, the keyboard comes back to the window that asked each box,
+#     the splash has no title bar and no window offers to maximize; the same
+#     under openbox and xfwm4, and the boxes' whole titles under icewm.
 set -euo pipefail
 binary=$1
+title_width=$2
 source "$(dirname "$0")/../../scripts/x-session"
 
 step() { echo "window systems: $*"; }
@@ -41,10 +47,19 @@ x_session_keys "$uno" 1 4 2 5 3
 box=$(x_session_window "Quindo")
 [[ -n "$box" ]] || fail "no win box"
 [[ "$(transient_for "$box")" == "$(hex "$uno")" ]] || fail "the win box is transient for $(transient_for "$box"), not $(hex "$uno")"
-x_session_keys "$box" Return
+
+step "the keyboard given to the game window under its box, the box answered by a click: F1 works"
+# As a window manager does with a click on the game window, and keeps to
+# (Qt's own request for the box, with the time of the last key, is older).
+xdotool windowfocus --sync "$uno"
+eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=')"
+x_session_click "$box" $((WIDTH - 45)) $((HEIGHT - 18))  # on "Aceptar"
+for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
+xwininfo -id "$box" >/dev/null 2>&1 && fail "the click did not answer the win box"
+[[ "$(xdotool getwindowfocus)" == "$uno" ]] || fail "the keyboard left the two-player window"
+xdotool key F1
 
 step "the about box stands over the window it was opened from"
-x_session_keys "$uno" F1
 about=$(x_session_window "Acerca del autor")
 [[ -n "$about" ]] || fail "no about box"
 [[ "$(transient_for "$about")" == "$(hex "$uno")" ]] || fail "the about box is transient for $(transient_for "$about"), not $(hex "$uno")"
@@ -80,6 +95,12 @@ status=0
 x_session_wait_end "$app" || status=$?
 [[ $status -eq 0 ]] || { cat "$work/x11.log" >&2; fail "quindo ended with status $status on X11"; }
 x_session_stop
+
+# --- GNOME's and KDE's compositors through their XWayland, and X11 window managers
+for desktop in mutter kwin openbox xfwm4 icewm; do
+    step "$desktop"
+    unshare --mount --net -- bash "$(dirname "$0")/run_desktop.sh" "$desktop" "$binary" "$title_width" || fail "under $desktop"
+done
 
 # --- Wayland -----------------------------------------------------------------
 if ! command -v weston >/dev/null; then

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -339,12 +340,17 @@ private slots:
 
     void everythingShows_data();
     void everythingShows();
+    void everythingShowsWhileInactive_data();
+    void everythingShowsWhileInactive();
     void lightSchemeAsDesigned_data();
     void lightSchemeAsDesigned();
     void schemeSwitchedWhileOpen_data();
     void schemeSwitchedWhileOpen();
     void focusFrameShows_data();
     void focusFrameShows();
+
+    void indicatorsShowTheirState_data();
+    void indicatorsShowTheirState();
 
     void noClippedText_data();
     void noClippedText();
@@ -451,6 +457,29 @@ void tst_Looks::everythingShows()
                               : window == Window::About                                 ? 1
                                                                                         : 0;
     QCOMPARE(lines, designedLines);
+}
+
+void tst_Looks::everythingShowsWhileInactive_data()
+{
+    addSchemeRows(true);
+}
+
+// The same while another window is active: the schemes whose inactive text
+// is dimmer than their active text still show every text at 4.5:1.
+void tst_Looks::everythingShowsWhileInactive()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(Window, window);
+    setScheme(palette);
+    Services s;
+    const std::unique_ptr<QWidget> shown = makeWindow(window, s);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!shown->isActiveWindow());
+    const QStringList found = faults(window, shown.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 // clang-format off
@@ -563,6 +592,67 @@ void tst_Looks::focusFrameShows()
                                  qPrintable(QStringLiteral("lbl%1 at %2,%3").arg(index).arg(x).arg(y)));
             cell->setFocusPolicy(Qt::NoFocus);
         }
+    }
+}
+
+void tst_Looks::indicatorsShowTheirState_data()
+{
+    addSchemeRows(false);
+}
+
+// The indicators of the level options and of "Empieza el usuario": the part
+// that tells on from off (the pixels that change when the control is ticked)
+// keeps 3:1 with what it is drawn on when off, and the indicator's edge keeps
+// 3:1 with the window around it, as the pixels show them.
+void tst_Looks::indicatorsShowTheirState()
+{
+    QFETCH(QPalette, palette);
+    setScheme(palette);
+    Services s;
+    const std::unique_ptr<QWidget> shown = makeWindow(Window::VsMaquina, s);
+    for (const char* name : {"Option1", "Check1"}) {
+        auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY(button);
+        // Option1 goes off as Option2 is chosen.
+        auto* other = shown->findChild<QAbstractButton*>(QStringLiteral("Option2"));
+        const auto setOn = [&](bool on) {
+            if (button == other || !qobject_cast<QRadioButton*>(button) || on)
+                button->setChecked(on);
+            else
+                other->setChecked(true);
+        };
+        setOn(false);
+        const QImage off = grabbed(shown.get());
+        setOn(true);
+        const QImage on = grabbed(shown.get());
+        const QRect r = inWindow(button);
+        QList<QRgb> wasOff;
+        QList<QRgb> isOn;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (on.pixel(x, y) != off.pixel(x, y)) {
+                    wasOff.append(off.pixel(x, y));
+                    isOn.append(on.pixel(x, y));
+                }
+        QVERIFY2(!isOn.isEmpty(), name);
+        const Seen mark = strongestOn(isOn, mostFrequent(wasOff));
+        QVERIFY2(mark.contrast() >= LineContrast,
+                 qPrintable(QStringLiteral("%1's mark %2 on %3: %4")
+                                .arg(QLatin1String(name), mark.drawn.name(), mark.under.name())
+                                .arg(mark.contrast(), 0, 'f', 2)));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator =
+            button->style()
+                ->subElementRect(qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                     : QStyle::SE_CheckBoxIndicator,
+                                 &option, button)
+                .translated(r.topLeft());
+        const Seen edge = strongestOn(pixelsIn(off, indicator), mostFrequent(pixelsIn(off, r)));
+        QVERIFY2(edge.contrast() >= LineContrast,
+                 qPrintable(QStringLiteral("%1's edge %2 on %3: %4")
+                                .arg(QLatin1String(name), edge.drawn.name(), edge.under.name())
+                                .arg(edge.contrast(), 0, 'f', 2)));
     }
 }
 

@@ -52,12 +52,17 @@ public:
             }
             seen.append({text, box->windowHandle()->transientParent(), asking,
                          box->windowModality() == Qt::ApplicationModal, box->parent() != nullptr});
+            // A window manager that gives the keyboard to another window
+            // while the box waits (a click under it).
+            if (activatedMeanwhile)
+                activatedMeanwhile->activateWindow();
             QTest::keyClick(box, Qt::Key_Return);
         });
         return real.show(owner, text, buttons, title);
     }
 
     QList<SeenBox> seen;
+    QPointer<QWidget> activatedMeanwhile;
 
 private:
     QtMessageBoxes real{false};
@@ -105,6 +110,10 @@ private slots:
     void boxesStandOverTheAskingWindow_data();
     void boxesStandOverTheAskingWindow();
     void aboutBoxesOwnBoxStandsOverIt();
+
+    void keyboardBackAfterTheAboutBoxesBox_data();
+    void keyboardBackAfterTheAboutBoxesBox();
+    void keyboardBackAfterAWin();
 
     void aboutBoxStandsOverItsWindow_data();
     void aboutBoxStandsOverItsWindow();
@@ -243,6 +252,67 @@ void tst_Windowing::aboutBoxesOwnBoxStandsOverIt()
 }
 
 // clang-format off
+void tst_Windowing::keyboardBackAfterTheAboutBoxesBox_data()
+{
+    QTest::addColumn<bool>("windowGone");
+    QTest::addColumn<bool>("otherActivated");
+    QTest::newRow("over its game window") << false << false;
+    QTest::newRow("over its game window, which took the keyboard meanwhile") << false << true;
+    QTest::newRow("alone") << true << false;
+    QTest::newRow("alone, the main menu took the keyboard meanwhile") << true << true;
+}
+// clang-format on
+
+// "Info del sisitema..." shows its box (the tool is not on this system); once
+// it is answered, the about box has the keyboard again, on that button,
+// whichever window the window manager gave it to while the box waited.
+void tst_Windowing::keyboardBackAfterTheAboutBoxesBox()
+{
+    QFETCH(bool, windowGone);
+    QFETCH(bool, otherActivated);
+    GameWindow* window = openGame(Game::UnoVsUno);
+    const QPointer<frmAbout> about = openAboutFrom(window);
+    QVERIFY(about);
+    if (windowGone) {
+        trigger(window, "mnuPPal");
+        settle();
+        QVERIFY(app->shell.mainMenu());
+        about->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+    }
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    sysInfo->setFocus(Qt::TabFocusReason);
+    if (otherActivated)
+        app->boxes.activatedMeanwhile = windowGone ? static_cast<QWidget*>(app->shell.mainMenu()) : window;
+    QTest::keyClick(sysInfo, Qt::Key_Space);
+    QTRY_COMPARE(app->boxes.seen.size(), windowGone ? 2 : 1);
+    QTRY_COMPARE(QApplication::activeWindow(), about.data());
+    QCOMPARE(QApplication::focusWidget(), sysInfo);
+    // And it takes keys there: Escape closes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!app->shell.about());
+}
+
+// A win's box answered in a game window whose keyboard was on a button: the
+// keyboard is back on that button, and the window's function keys work,
+// though the about box took the keyboard while the box waited.
+void tst_Windowing::keyboardBackAfterAWin()
+{
+    GameWindow* window = openGame(Game::UnoVsUno);
+    const QPointer<frmAbout> about = openAboutFrom(window);
+    QVERIFY(about);
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    auto* borrar = window->findChild<QPushButton*>(QStringLiteral("cmdBorrar"));
+    borrar->setFocus(Qt::TabFocusReason);
+    app->boxes.activatedMeanwhile = about;
+    pressKeys(window, QStringLiteral("1,4,2,5,3"));
+    QTRY_COMPARE(app->boxes.seen.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), borrar);
+}
+
+// clang-format off
 void tst_Windowing::aboutBoxStandsOverItsWindow_data()
 {
     QTest::addColumn<Game>("game");
@@ -263,12 +333,15 @@ void tst_Windowing::aboutBoxStandsOverItsWindow()
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
     QCOMPARE(about->owner(), window->windowHandle());
     QCOMPARE(about->parent(), nullptr);
+    QCOMPARE(about->windowHandle()->type(), Qt::Tool);
     QVERIFY(about->isVisible());
 }
 
 // The window the box was opened from goes (F8 leaves for the main menu); the
 // box stays, stands over nothing from the moment that window closes, and is
-// mapped anew in its place so that the window system forgets the tie.
+// mapped anew in its place so that the window system forgets the tie. Alone,
+// it is a window of its own kind: on X11 Qt ties a tool window or a dialog
+// that stands over nothing to the whole application.
 void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
 {
     GameWindow* window = openGame(Game::UnoVsUno);
@@ -281,6 +354,7 @@ void tst_Windowing::aboutBoxStandsAloneOnceItsWindowGoes()
     // Closed, not yet destroyed.
     QVERIFY(window->isClosed());
     QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(about->windowHandle()->type(), Qt::Window);
     QCOMPARE(mappings.count, 1);
     settle();
     QVERIFY(!app->shell.unoVsUno());
@@ -311,6 +385,7 @@ void tst_Windowing::aboutBoxComesForwardOverTheNextWindow()
     QCOMPARE(mappings.count, 1);
     QCOMPARE(about->windowHandle()->transientParent(), next->windowHandle());
     QCOMPARE(about->owner(), next->windowHandle());
+    QCOMPARE(about->windowHandle()->type(), Qt::Tool);
     QCOMPARE(QApplication::activeWindow(), about);
     QCOMPARE(windowInFront(), about);
 }
