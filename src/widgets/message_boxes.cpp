@@ -1,10 +1,12 @@
 #include "message_boxes.h"
 
 #include "widgets/app_info.h"
+#include "widgets/window_input.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 
 namespace quindo {
@@ -13,7 +15,15 @@ QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaks
 
 MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
+    auto* boxWindow =
+        new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, QString());
+    const auto release = qScopeGuard([boxWindow] { releaseWhenHeard(boxWindow); });
+    QMessageBox& box = *boxWindow;
+    // The text is not a text control (one that selects with the mouse): such a
+    // label reports its text to assistive technology as an edit, which the
+    // box's label cannot be, and Qt's bridge would print a warning for it.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(text);
     box.setWindowModality(Qt::ApplicationModal);
     if (owner && owner->window()->windowHandle()) {
         box.winId();  // the box's window, so that it can be tied to its owner's

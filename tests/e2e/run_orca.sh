@@ -23,10 +23,15 @@
 # (orca --replace kills every process of the user named orca) kills it.
 set -euo pipefail
 if [[ -z "${QUINDO_ORCA_NAMESPACE:-}" ]]; then
-    namespace=(unshare --pid --fork --mount-proc --kill-child)
+    namespace=(unshare --pid --fork --mount --propagation unchanged --kill-child)
     # Without root, a user namespace of the same user gives the right to make them.
-    [[ $(id -u) -eq 0 ]] || namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
-    QUINDO_ORCA_NAMESPACE=1 exec "${namespace[@]}" "$0" "$@"
+    [[ $(id -u) -eq 0 ]] || namespace+=(--user --map-current-user)
+    # The namespace's own /proc, mounted where nothing outside sees it (its
+    # mount is made a slave first: the root may be a chroot's, which unshare's
+    # own --mount-proc cannot make private).
+    QUINDO_ORCA_NAMESPACE=1 exec "${namespace[@]}" \
+        /bin/sh -c 'mount --make-rslave /proc && mount -t proc -o nosuid,nodev,noexec proc /proc && exec "$@"' \
+        sh "$0" "$@"
 fi
 binary=$(realpath "$1")
 work=$2
@@ -145,9 +150,10 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<EOF
 GenericExecuteSynth "exec $here/speak.sh \'\$DATA\'"
 GenericDelimiters "|"
 GenericMaxChunkLength 10000
-GenericDefaultCharset "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-us" "en" "utf-8"
 GenericLanguage "es" "es" "utf-8"
+GenericLanguage "es-es" "es" "utf-8"
 AddVoice "en" "MALE1" "recorder"
 AddVoice "es" "MALE1" "recorder"
 EOF
@@ -161,9 +167,9 @@ wait_for '[[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]]' 30 \
 
 step "Orca"
 # Orca writes its debug file through a buffer that it flushes only when full;
-# on a terminal it writes each line at once. Orca names its process through
-# the setproctitle module: the one in orca_name/ names it quindo-orca.
-PYTHONPATH=$here/orca_name script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --debug-file=/dev/tty" "$log" \
+# on a terminal it writes each line at once. It runs under a name of its
+# own (orca_name.py).
+script -q -f -c "echo \$\$ >'$work/orca.pid'; exec /usr/bin/python3 '$here/orca_name.py' --debug-file=/dev/tty" "$log" \
     </dev/null >/dev/null 2>&1 &
 pids+=($!)
 wait_for '[[ -s "$work/orca.pid" ]]' 30 || fail "Orca did not start"
@@ -178,7 +184,7 @@ speech() {
 # ("notification" before the text or alone, "push button" or "button",
 # "frame", "dialog" after a title), and the final period.
 game_words() {
-    sed -E 's/^notification( |$)//; s/ (push button|button|frame)\.?$//; s/^(.*) dialog /\1. /; s/[.]$//; s/ +$//' \
+    sed -E 's/^notification( |$)//; s/^selected radio button$//; s/ (push button|button|frame|selected radio button)\.?$//; s/^(.*) dialog /\1. /; s/[.]$//; s/ +$//' \
         | grep -v '^$' || true
 }
 # Orca's texts as the game wrote them.
@@ -221,6 +227,8 @@ expect() {
 orca_speaks() { speech | grep -qxF "Screen reader on."; }
 wait_for 'orca_speaks || ! kill -0 "$orca_pid" 2>/dev/null' 60
 orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
+[[ $(cat "/proc/$orca_pid/comm") == quindo-orca ]] \
+    || fail "Orca runs as \"$(cat "/proc/$orca_pid/comm")\": another Orca's --replace would kill it"
 
 # The keys go where the focus is, as a player's keyboard sends them.
 keys() { xdotool key --delay 80 "$@"; }
@@ -359,7 +367,11 @@ diff -u "$work/expected.txt" "$work/sentences.txt" >&2 || fail "the sentences we
 if grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' "$said" >&2; then fail "a cell name with a colon"; fi
 # Nothing of Qt's accessibility bridge on the game's output: it prints only
 # when it loses track of what the screen reader asks about.
-if grep 'qt\.accessibility' "$work/quindo.log" >&2; then fail "the game printed the lines above"; fi
+# (Qt 6.8's bridge also says, once for each screen reader that asks for them,
+# that it sends no window:destroy events: Qt's own limit, whatever the program.)
+if grep 'qt\.accessibility' "$work/quindo.log" | grep -vF 'Subscription string not handled: "Window:Destroy:"' >&2; then
+    fail "the game printed the lines above"
+fi
 
 step "Orca said:"
 sed 's/^/    /' "$said"

@@ -7,10 +7,16 @@
 # (Speech Dispatcher kills the voice when the screen reader interrupts) has no
 # "end". Only shell builtins run after the start, so the kill leaves nothing
 # behind.
+text=$1
+# Speech Dispatcher recodes a text for a language it has no charset for into
+# ISO 8859-1: back to UTF-8.
+if ! printf '%s' "$text" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
+    text=$(printf '%s' "$text" | iconv -f ISO-8859-1 -t UTF-8)
+fi
 wav=$QUINDO_SPEAK_DIR/voice-$$.wav
-espeak-ng -v es -s 175 -w "$wav" "$1" 2>/dev/null
+espeak-ng -v es -s 175 -w "$wav" "$text" 2>/dev/null
 seconds=$(soxi -D "$wav" 2>/dev/null) || seconds=0
 rm -f "$wav"
-printf 'start %s %s\n' "$seconds" "$1" >>"$QUINDO_SPOKEN"
+printf 'start %s %s\n' "$seconds" "$text" >>"$QUINDO_SPOKEN"
 read -r -t "$seconds" <>"$QUINDO_SPEAK_WAIT" || true
 printf 'end\n' >>"$QUINDO_SPOKEN"
