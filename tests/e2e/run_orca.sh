@@ -24,8 +24,9 @@
 set -euo pipefail
 if [[ -z "${QUINDO_ORCA_NAMESPACE:-}" ]]; then
     namespace=(unshare --pid --fork --mount --propagation unchanged --kill-child)
-    # Without root, a user namespace of the same user gives the right to make them.
-    [[ $(id -u) -eq 0 ]] || namespace+=(--user --map-current-user)
+    # Without root, a user namespace gives the right to make them (its root
+    # is the user, outside it).
+    [[ $(id -u) -eq 0 ]] || namespace+=(--user --map-root-user)
     # The namespace's own /proc, mounted where nothing outside sees it (its
     # mount is made a slave first: the root may be a chroot's, which unshare's
     # own --mount-proc cannot make private).
