@@ -1,5 +1,6 @@
 #include "cell_label.h"
 
+#include "game/spoken.h"
 #include "widgets/readable_colours.h"
 
 #include <QAccessible>
@@ -8,21 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <array>
-
 namespace quindo {
 
 namespace {
-
-// The places of the cells as a player names them, in CellIndex order.
-// Laid out as the board is, a row to a line.
-// clang-format off
-constexpr std::array<const char*, CellCount> Places = {
-    "Arriba a la izquierda", "Arriba en el centro", "Arriba a la derecha",
-    "En medio a la izquierda", "Centro", "En medio a la derecha",
-    "Abajo a la izquierda", "Abajo en el centro", "Abajo a la derecha",
-};
-// clang-format on
 
 // A cell as assistive technology sees it: something to press, named by its
 // place and its mark. Its description is the board's tooltip, where it has one,
@@ -109,8 +98,7 @@ CellLabel::CellLabel(CellIndex index, QWidget* parent) : QLabel(parent), index_(
 
 QString CellLabel::spokenName() const
 {
-    return QStringLiteral("%1, %2").arg(QString::fromUtf8(Places.at(index_)),
-                                        text().isEmpty() ? QStringLiteral("vacía") : text());
+    return spoken::cell(index_, text().toStdString());
 }
 
 QString CellLabel::spokenDescription() const

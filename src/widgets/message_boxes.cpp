@@ -13,7 +13,8 @@ namespace quindo {
 
 QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
 
-MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
+MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                                   const QString& heard)
 {
     auto* boxWindow =
         new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, QString());
@@ -31,6 +32,9 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
     }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
+    // Read as the focused button's description, which every screen reader
+    // says with the button.
+    ok->setAccessibleDescription(heard);
     QPushButton* cancel = buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setEscapeButton(cancel ? cancel : ok);
     // Words alone, without the pictures some desktops' styles put on a

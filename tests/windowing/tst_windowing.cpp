@@ -41,7 +41,8 @@ struct SeenBox {
 // Enter (OK).
 class AnsweredBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                       const QString& heard) override
     {
         QWindow* asking = owner ? owner->window()->windowHandle() : nullptr;
         QTimer::singleShot(0, [this, text, asking] {
@@ -54,7 +55,7 @@ public:
                          box->windowModality() == Qt::ApplicationModal, box->parent() != nullptr});
             QTest::keyClick(box, Qt::Key_Return);
         });
-        return real.show(owner, text, buttons, title);
+        return real.show(owner, text, buttons, title, heard);
     }
 
     QList<SeenBox> seen;
