@@ -53,6 +53,14 @@ Level frmVSMaquina::selectedLevel() const
     return Level::Maxima;
 }
 
+QString frmVSMaquina::spokenSettings() const
+{
+    for (const QRadioButton* option : Option)
+        if (option->isChecked())
+            return option->text();
+    return {};
+}
+
 // A game decided by a win is decided once: no turn still pending or under way
 // may write on its board or announce it again.
 void frmVSMaquina::setGameOver()

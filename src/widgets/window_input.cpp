@@ -3,9 +3,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 namespace quindo {
 
@@ -17,10 +18,27 @@ constexpr char ClosedProperty[] = "quindoClosedForGood";
 // longer than it takes to work through its events on a loaded machine.
 constexpr int HeardAfterMs = 30'000;
 
+// A closed window that the window system or Qt makes active once more (a
+// box's owner gets the activation back as the box closes, just before the
+// owner closes itself) does not tell assistive technology so: a screen
+// reader would read it again, after the window that follows it.
+class ActivationAfterClose final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate || QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void closeForGood(QWidget* window)
 {
+    if (!isClosedForGood(window))
+        window->installEventFilter(new ActivationAfterClose(window));
     window->setProperty(ClosedProperty, true);
     window->setEnabled(false);
     for (QAction* action : window->findChildren<QAction*>())
@@ -40,12 +58,20 @@ void releaseWhenHeard(QWidget* window)
         delete window;
         return;
     }
-    // Its native window goes at once: the window system can no longer give it
-    // the focus (a box's owner gets it back as the box closes, for one).
+    // It waits as a hidden child of a widget that is never shown: no longer a
+    // window, it never becomes active again, nor does anything in it get the
+    // focus (a box's owner gets the activation back as the box closes, and
+    // the focus would go back to the button last pressed in it).
+    static QPointer<QWidget> waiting;
+    if (!waiting)
+        waiting = new QWidget;
     window->hide();
-    if (QWindow* handle = window->windowHandle())
-        handle->destroy();
-    QTimer::singleShot(HeardAfterMs, window, &QObject::deleteLater);
+    window->setParent(waiting, Qt::Widget);
+    QTimer::singleShot(HeardAfterMs, window, [window] {
+        delete window;
+        if (waiting && waiting->children().isEmpty())
+            delete waiting.data();
+    });
 }
 
 bool isClosedForGood(const QWidget* window)

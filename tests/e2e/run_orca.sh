@@ -231,8 +231,29 @@ orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
 [[ $(cat "/proc/$orca_pid/comm") == quindo-orca ]] \
     || fail "Orca runs as \"$(cat "/proc/$orca_pid/comm")\": another Orca's --replace would kill it"
 
-# The keys go where the focus is, as a player's keyboard sends them.
-keys() { xdotool key --delay 80 "$@"; }
+# The keys go where the focus is, as a player's keyboard sends them. Each
+# call ends the turn measured before it (see turn).
+keys() {
+    if [[ -n "$turn_open" ]]; then
+        turn_end[turn_open]=$(wc -l <"$spoken")
+        turn_open=""
+    fi
+    xdotool key --delay 80 "$@"
+}
+# A turn: the key $1, then the game's sentence $2 said to its end. What the
+# voice says from the key until the next key is the turn's speech; it is
+# measured at the end.
+turn_start=() turn_end=() turn_key=() turn_sentence=() turn_open=""
+turn() {
+    local start
+    start=$(wc -l <"$spoken")
+    keys "$1"
+    turn_start+=("$start")
+    turn_key+=("$1")
+    turn_sentence+=("$2")
+    turn_open=$((${#turn_start[@]} - 1))
+    expect "$2"
+}
 # Waits until the window titled $1 has the focus. A window that opens may
 # lose it and get it back at once while the window manager settles, and a key
 # typed then would be lost; a player types once he has heard the window.
@@ -254,7 +275,7 @@ keys Return
 expect_said "Quindo VS Máquina"
 focused_on "Quindo VS Máquina"
 # The machine opens at the chosen level, "Dificultad media", somewhere.
-opening_move() { heard | tail -n +$((heard_so_far + 1)) | grep -m1 -E "^La máquina juega [a-z ]+$"; }
+opening_move() { heard | tail -n +$((heard_so_far + 1)) | grep -m1 -E "^Máquina [1-9]$"; }
 wait_for 'opening=$(opening_move); [[ -n "$opening" ]]' 60 \
     || { speech >"$said"; fail "the machine's opening move was not said"; }
 expect "$opening"
@@ -265,7 +286,7 @@ step "the window as a screen reader sees it: no frames without a name"
 grep -q '^frame | Quindo VS Máquina$' "$work/tree.txt" || fail "the window is not a frame: $(head -3 "$work/tree.txt")"
 [[ $(grep -c '^ *separator | $' "$work/tree.txt") -eq 6 ]] || fail "not six lines as separators: $(cat "$work/tree.txt")"
 if grep -E '^ +(frame|panel) \| $' "$work/tree.txt" >&2; then fail "frames without a name"; fi
-grep -qE '^ *(push )?button \| Centro, (vacía|X)$' "$work/tree.txt" || fail "no centre cell: $(cat "$work/tree.txt")"
+grep -qE '^ *(push )?button \| Centro, (vacía|cruz)$' "$work/tree.txt" || fail "no centre cell: $(cat "$work/tree.txt")"
 
 step "Tab enters the levels at the chosen one; the arrows choose the maximum"
 keys Tab Tab Tab
@@ -278,39 +299,29 @@ expect_said "Dificultad máxima"
 step "a new game, lost to the machine's prepared replies"
 keys F2
 expect "Nueva partida"
-expect "La máquina juega en el centro"
-keys 2
-expect "Círculo arriba en el centro"
-expect "La máquina juega en medio a la izquierda"
-keys 5
-expect "Ocupada"
+expect "Máquina 5"
+turn 2 "Tú 2, máquina 4"
+turn 5 "Ocupada"
+# The machine completes its row: the win message, and with it, before
+# anything else of the game, the last turn and the new score.
 keys 9
-expect "Círculo abajo a la derecha"
-# The machine completes its row: the win message, then, once it is answered,
-# the machine's last move and the new score.
 expect_said "alert Quindo"
 expect_said "La cruz gana!!!"
-expect_said "Aceptar"
+win_said=$heard_so_far
+expect "Tú 9, máquina 6. Cruz 1, círculo 0"
 focused_on "Quindo"
 keys Return
-expect "La máquina juega en medio a la derecha. Cruz 1, círculo 0"
+expect_said "Quindo VS Máquina"
 
-step "a new game, drawn"
+step "a new game, drawn; then the whole game on one key"
 keys F2
 expect "Nueva partida"
-expect "La máquina juega en el centro"
-keys 1
-expect "Círculo arriba a la izquierda"
-expect "La máquina juega abajo a la derecha"
-keys 3
-expect "Círculo arriba a la derecha"
-expect "La máquina juega arriba en el centro"
-keys 8
-expect "Círculo abajo en el centro"
-expect "La máquina juega abajo a la izquierda"
-keys 4
-expect "Círculo en medio a la izquierda"
-expect "La máquina juega en medio a la derecha. Empate"
+expect "Máquina 5"
+turn 1 "Tú 1, máquina 9"
+turn 3 "Tú 3, máquina 2"
+turn 8 "Tú 8, máquina 7"
+turn 4 "Tú 4, máquina 6. Empate"
+turn 0 "Arriba: círculo, cruz, círculo. En medio: círculo, cruz, cruz. Abajo: cruz, círculo, cruz. Cruz 1, círculo 0. Dificultad máxima"
 
 step "back to the main menu, and the two-player board: its hint read once"
 keys F8
@@ -330,8 +341,7 @@ two_players=$heard_so_far
 focused_on "Quindo!!!"
 keys Right
 expect_said "En medio a la derecha, vacía"
-keys space
-expect "Cruz en medio a la derecha"
+turn space "Cruz 6"
 keys Left
 expect_said "Centro, vacía"
 keys Down
@@ -341,38 +351,81 @@ expect_said "Abajo en el centro, vacía"
 
 # Each sentence once: the game's whole story, in order.
 speech >"$said"
-heard | grep -E '^(Nueva partida|Ocupada|Empate|(Cruz|Círculo|La máquina juega) .*)$' >"$work/sentences.txt" || true
+heard | grep -E '^(Nueva partida|Ocupada|Empate|Arriba: .*|(Cruz|Círculo|Máquina|Tú) [0-9].*)$' \
+    >"$work/sentences.txt" || true
 cat >"$work/expected.txt" <<EOF
 $opening
 Nueva partida
-La máquina juega en el centro
-Círculo arriba en el centro
-La máquina juega en medio a la izquierda
+Máquina 5
+Tú 2, máquina 4
 Ocupada
-Círculo abajo a la derecha
-La máquina juega en medio a la derecha. Cruz 1, círculo 0
+Tú 9, máquina 6. Cruz 1, círculo 0
 Nueva partida
-La máquina juega en el centro
-Círculo arriba a la izquierda
-La máquina juega abajo a la derecha
-Círculo arriba a la derecha
-La máquina juega arriba en el centro
-Círculo abajo en el centro
-La máquina juega abajo a la izquierda
-Círculo en medio a la izquierda
-La máquina juega en medio a la derecha. Empate
-Cruz en medio a la derecha
+Máquina 5
+Tú 1, máquina 9
+Tú 3, máquina 2
+Tú 8, máquina 7
+Tú 4, máquina 6. Empate
+Arriba: círculo, cruz, círculo. En medio: círculo, cruz, cruz. Abajo: cruz, círculo, cruz. Cruz 1, círculo 0. Dificultad máxima
+Cruz 6
 EOF
 diff -u "$work/expected.txt" "$work/sentences.txt" >&2 || fail "the sentences were not each said once, in order"
-# No cell name is read with a colon.
-if grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' "$said" >&2; then fail "a cell name with a colon"; fi
+# After the win message's own text, the first thing of the game heard is its
+# last turn and the new score.
+first_after_win=$(heard | tail -n +$((win_said + 1)) | grep -m1 -E '^(Nueva partida|Ocupada|Empate|(Cruz|Círculo|Máquina|Tú) [0-9].*)$')
+[[ "$first_after_win" == "Tú 9, máquina 6. Cruz 1, círculo 0" ]] \
+    || fail "after the win message came \"$first_after_win\", not its last turn and score"
+# No cell name is read with a colon (the whole board is, after each row's name).
+if heard | grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' | grep -vE '^Arriba: .*\. Abajo: ' >&2; then
+    fail "a cell name with a colon"
+fi
 # Nothing of Qt's accessibility bridge on the game's output: it prints only
-# when it loses track of what the screen reader asks about.
-# (Qt 6.8's bridge also says, once for each screen reader that asks for them,
-# that it sends no window:destroy events: Qt's own limit, whatever the program.)
+# when it loses track of what the screen reader asks about. (Qt 6.8's bridge
+# also says, once for each screen reader that asks for them, that it sends no
+# window:destroy events: Qt's own limit, whatever the program.)
 if grep 'qt\.accessibility' "$work/quindo.log" | grep -vF 'Subscription string not handled: "Window:Destroy:"' >&2; then
     fail "the game printed the lines above"
 fi
+
+# The speech budget, in the voice's own seconds (the recordings' lengths): a
+# screen reader stops speaking at every key, so a player who plays a key every
+# 2 seconds hears a turn whole when its sentence takes 2 seconds at most.
+# Reported for each turn: all the voice says from the key to the next key but
+# the key's echo (Orca 43 puts "notification" in front of each notification;
+# Orca 48 reads the focused cell again when its mark changes), and the game's
+# sentence, which the budget is for.
+keys Escape
+seconds_of() {
+    local wav=$work/tmp/measure.wav
+    espeak-ng -v es -s 175 -w "$wav" "$1" 2>/dev/null && soxi -D "$wav"
+    rm -f "$wav"
+}
+add() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
+budget_failed=""
+step "the voice's seconds for each turn (all it says; the game's sentence):"
+for i in "${!turn_start[@]}"; do
+    whole=0 game=0
+    while IFS= read -r line; do
+        seconds=${line#start }
+        seconds=${seconds%% *}
+        text=$(sed -E 's/^start [^ ]* //; s/ +$//' <<<"$line")
+        # Orca's echo of the key.
+        [[ "$text" =~ ^([0-9]|space|return|escape|F[0-9]+)$ ]] && continue
+        whole=$(add "$whole" "$seconds")
+        [[ "$(game_words <<<"$text")" == "${turn_sentence[i]}" ]] || continue
+        # The sentence alone, where Orca said its role's name in the same breath.
+        [[ "$text" == "notification "* ]] && seconds=$(seconds_of "${text#notification }")
+        game=$(add "$game" "$seconds")
+    done < <(sed -n "$((turn_start[i] + 1)),${turn_end[i]:-\$}p" "$spoken" | grep '^start ')
+    echo "    ${turn_key[i]}: ${turn_sentence[i]}: ${whole} s; the sentence ${game} s"
+    # A turn that ends a game (a draw) and the whole game (0) may take
+    # longer: no move waits for them.
+    if [[ "${turn_sentence[i]}" != *Empate && "${turn_key[i]}" != 0 ]] \
+        && awk -v s="$game" 'BEGIN { exit !(s == 0 || s > 2.0) }'; then
+        budget_failed+=" \"${turn_sentence[i]}\" (${game} s)"
+    fi
+done
+[[ -z "$budget_failed" ]] || fail "turns whose sentence takes more than 2 s to say:$budget_failed"
 
 step "Orca said:"
 sed 's/^/    /' "$said"
