@@ -66,6 +66,8 @@ private slots:
     void focusFrameOnlyWithTheFocus();
     void cellsAreHeard();
     void scoresAreHeard();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void gameIsHeard_data();
     void gameIsHeard();
     void boardTooltipIsHeardOnce();
@@ -449,6 +451,41 @@ void tst_TwoPlayer::scoresAreHeard()
     QCOMPARE(nameOf("lblX"), QStringLiteral("Puntos de la cruz, 0"));
     // What a sighted player reads is unchanged.
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
+}
+
+void tst_TwoPlayer::enterPressesTheFocusedButton_data()
+{
+    // The button with the focus, the key, and the board and the cross's
+    // score after it (the game before it: "03142", the cross wins).
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("crosses");
+    QTest::newRow("Borrar, Return") << "cmdBorrar" << "Return" << "XXXOO____" << "0";
+    QTest::newRow("Borrar, the keypad's Enter") << "cmdBorrar" << "Enter" << "XXXOO____" << "0";
+    QTest::newRow("Borrar, Space") << "cmdBorrar" << "Space" << "XXXOO____" << "0";
+    QTest::newRow("Jugar de nuevo, Return") << "cmdReiniciar" << "Return" << "_________" << "1";
+    QTest::newRow("Jugar de nuevo, the keypad's Enter") << "cmdReiniciar" << "Enter" << "_________" << "1";
+    QTest::newRow("Jugar de nuevo, Space") << "cmdReiniciar" << "Space" << "_________" << "1";
+}
+
+// Enter presses the button with the focus, as Space does.
+void tst_TwoPlayer::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, marks);
+    QFETCH(QString, crosses);
+    Opening w(state, *boxes);
+    w.clickAll({0, 3, 1, 4, 2});
+    w.child<QPushButton>(button)->setFocus();
+    QTest::keyClick(w.child<QPushButton>(button),
+                    key == QLatin1String("Return")  ? Qt::Key_Return
+                    : key == QLatin1String("Enter") ? Qt::Key_Enter
+                                                    : Qt::Key_Space,
+                    key == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(w.marks(), marks);
+    QCOMPARE(w.score("lblX"), crosses);
 }
 
 // clang-format off

@@ -102,6 +102,10 @@ private slots:
     void borrarAndNewGameScores();
     void twoQuickClicks();
     void levelIsReadAtEachTurn();
+    void levelsAreHeardByNameOnce_data();
+    void levelsAreHeardByNameOnce();
+    void wholeGameOnOneKey_data();
+    void wholeGameOnOneKey();
     void maximumLevelPlanOutlivesGames();
     void windowFinishedWinsAgainAfterReopen();
 
@@ -363,6 +367,78 @@ void tst_VsMachine::levelIsReadAtEachTurn()
     w.turn();  // the low level draws cell 0
     QCOMPARE(w.marks(), QStringLiteral("XO__X____"));
     QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+}
+
+void tst_VsMachine::levelsAreHeardByNameOnce_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("low") << 1 << "Dificultad baja" << "La computadora elige al azar su jugada.";
+    QTest::newRow("medium") << 2 << "Dificultad media"
+                            << "La computadora juega dando prioridad a la defensa, descuidando la ofensiva.";
+    QTest::newRow("high") << 3 << "Dificultad alta" << "La computadora da prioridad a la ofensiva.";
+    QTest::newRow("maximum") << 4 << "Dificultad máxima"
+                             << "La computadora tiene jugadas preparadas, sin descuidar la defensa.";
+}
+
+// A screen reader says a level's name, then its description without the name;
+// the tooltip a sighted player sees keeps it.
+void tst_VsMachine::levelsAreHeardByNameOnce()
+{
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Showing w(*s);
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.option(level));
+    QCOMPARE(option->text(QAccessible::Name), name);
+    QCOMPARE(option->text(QAccessible::Description), description);
+    QVERIFY(w.option(level)->toolTip().startsWith(name, Qt::CaseInsensitive));
+}
+
+void tst_VsMachine::wholeGameOnOneKey_data()
+{
+    // The level, the cells the machine's draws name, the cells clicked (the
+    // machine opens, and takes its turn after each), and the key's sentence.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("the machine's opening move") << 2 << QList<int>{4} << QList<int>{}
+                                                << "Arriba: vacía, vacía, vacía. En medio: vacía, cruz, vacía. "
+                                                   "Abajo: vacía, vacía, vacía. Cruz 0, círculo 0. Dificultad media";
+    QTest::newRow("a game under way") << 1 << QList<int>{4, 8} << QList<int>{0}
+                                      << "Arriba: círculo, vacía, vacía. En medio: vacía, cruz, vacía. "
+                                         "Abajo: vacía, vacía, cruz. Cruz 0, círculo 0. Dificultad baja";
+    QTest::newRow("a game won, and the score") << 3 << QList<int>{0, 1} << QList<int>{3, 6}
+                                               << "Arriba: cruz, cruz, cruz. En medio: círculo, vacía, vacía. "
+                                                  "Abajo: círculo, vacía, vacía. Cruz 1, círculo 0. Dificultad alta";
+}
+
+// The main row's 0 says the board row by row, the score and the level, and
+// changes nothing.
+void tst_VsMachine::wholeGameOnOneKey()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, heard);
+    s->script(ScriptedRandom::drawingAll(draws));
+    Showing w(*s);
+    w.choose(level);
+    w.turn();
+    QCoreApplication::processEvents();
+    for (const int cell : clicks) {
+        w.click(cell);
+        QCoreApplication::processEvents();
+        w.turn();
+        QCoreApplication::processEvents();
+    }
+    const QString before = w.marks();
+    quindo::test::Notifications notifications;
+    w.keys(QStringLiteral("0"));
+    QTRY_COMPARE(notifications.heard(), QStringList{heard});
+    QCOMPARE(w.marks(), before);
 }
 
 void tst_VsMachine::maximumLevelPlanOutlivesGames()
