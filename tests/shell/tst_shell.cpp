@@ -252,16 +252,16 @@ void tst_Shell::windowsReadWithTheirRolesFromTheStart()
         late = rolesGivenTooLate(opened);
     };
     if (window == QLatin1String("splash")) {
-        shell->start();
-        read(shell->splash());
+        app->shell.start();
+        read(app->shell.splash());
     } else if (window == QLatin1String("main menu")) {
-        read(shell->openMain());
+        read(app->shell.openMain());
     } else if (window == QLatin1String("two players")) {
-        read(shell->openUnoVsUno());
+        read(app->shell.openUnoVsUno());
     } else if (window == QLatin1String("vs machine")) {
-        read(shell->openVSMaquina());
+        read(app->shell.openVSMaquina());
     } else if (window == QLatin1String("about box")) {
-        read(shell->openAbout());
+        read(app->shell.openAbout());
     } else {
         // A real box, read while it waits for its answer, then answered.
         QTimer answer;
