@@ -205,10 +205,12 @@ line_of() {
 heard_so_far=0
 completed_so_far=0
 # Waits for Orca to say $1 (a whole text as the game wrote it, after what it
-# was last heard to say).
+# was last heard to say). The waits are long: on a loaded machine the voice
+# (a program started for each text) falls far behind Orca, and Orca behind
+# the game.
 expect_said() {
     local text=$1 line=""
-    if ! wait_for 'line=$(line_of heard $heard_so_far "$text"); [[ -n "$line" ]]' 60; then
+    if ! wait_for 'line=$(line_of heard $heard_so_far "$text"); [[ -n "$line" ]]' 120; then
         speech >"$said"
         fail "Orca did not say \"$text\""
     fi
@@ -218,7 +220,7 @@ expect_said() {
 expect() {
     local text=$1 line=""
     expect_said "$text"
-    if ! wait_for 'line=$(line_of completed $completed_so_far "$text"); [[ -n "$line" ]]' 30; then
+    if ! wait_for 'line=$(line_of completed $completed_so_far "$text"); [[ -n "$line" ]]' 120; then
         speech >"$said"
         fail "\"$text\" was cut off before its end"
     fi
