@@ -83,6 +83,8 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);
+    // Read without the dots, which a voice spells out.
+    cmdSysInfo->setAccessibleName(QStringLiteral("Info del sisitema"));
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 

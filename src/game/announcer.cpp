@@ -80,7 +80,16 @@ void Announcer::speakPending()
     if (notices_.size() == NoticesKept)
         notices_.takeFirst()->deleteLater();
     notices_.append(notice);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt sends announcements, the sentence is one: a screen reader says
+    // its text alone, where it says a notification's with the role's name in
+    // front ("notificación"), which takes longer than the sentence itself.
+    // The notice stays hidden, a record of what was said.
+    QAccessibleAnnouncementEvent announcement(place_->window(), notice->sentence());
+    QAccessible::updateAccessibility(&announcement);
+#else
     notice->show();
+#endif
 }
 
 // The window's activation, after a message box or a visit to another window,

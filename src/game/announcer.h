@@ -1,7 +1,9 @@
 // What a screen reader says when something happens in a game window: a move,
 // the machine's reply, a draw, a new score. Each sentence is a notification
 // that nobody sees and that takes no room, shown once: a screen reader speaks
-// a notification that appears, wherever the keyboard focus is.
+// a notification that appears, wherever the keyboard focus is. From Qt 6.8 on,
+// each sentence is an announcement instead, which a screen reader says without
+// a role's name in front; the notices are kept, hidden, as a record.
 #pragma once
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "cell_label.h"
 
+#include "game/spoken.h"
 #include "widgets/readable_colours.h"
 
 #include <QAccessible>
@@ -8,28 +9,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <array>
-
 namespace quindo {
 
 namespace {
 
-// The places of the cells as a player names them, in CellIndex order.
-// Laid out as the board is, a row to a line.
-// clang-format off
-constexpr std::array<const char*, CellCount> Places = {
-    "Arriba a la izquierda", "Arriba en el centro", "Arriba a la derecha",
-    "En medio a la izquierda", "Centro", "En medio a la derecha",
-    "Abajo a la izquierda", "Abajo en el centro", "Abajo a la derecha",
-};
-// clang-format on
-
 // A cell as assistive technology sees it: something to press, named by its
 // place and its mark. Its description is the board's tooltip, where it has one,
-// the first time the board has the focus.
-class CellAccessible final : public QAccessibleWidget {
+// the first time the board has the focus. Its text is its mark: a label that
+// can take the focus reports each change of its text as an edit of a text,
+// and Qt's bridge warns of an edit reported for an object without one.
+class CellAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CellAccessible(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -48,6 +46,29 @@ public:
             cell()->pressLater();
         else
             QAccessibleWidget::doAction(action);
+    }
+
+    // The mark, read only, never selected.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return cell()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(cell()->text().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
     }
 
 private:
@@ -77,8 +98,7 @@ CellLabel::CellLabel(CellIndex index, QWidget* parent) : QLabel(parent), index_(
 
 QString CellLabel::spokenName() const
 {
-    return QStringLiteral("%1, %2").arg(QString::fromUtf8(Places.at(index_)),
-                                        text().isEmpty() ? QStringLiteral("vacía") : text());
+    return spoken::cell(index_, text().toStdString());
 }
 
 QString CellLabel::spokenDescription() const

@@ -19,8 +19,8 @@ public:
 
     CellLabel(CellIndex index, QWidget* parent);
 
-    // What a screen reader says for the cell: its place, then its mark or
-    // "vacía", as in "Arriba a la izquierda, X".
+    // What a screen reader says for the cell: its place, then its mark in a
+    // word, as in "Arriba a la izquierda, cruz" (see spoken::cell).
     QString spokenName() const;
 
     // What a screen reader says after the name: the board's tooltip, while

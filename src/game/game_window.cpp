@@ -18,12 +18,15 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <utility>
+
 namespace quindo {
 
 GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWidget* parent)
     : ClosesForGood(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      boxes_(boxes), crossPlayer_(QString::fromUtf8(design.crossPlayer))
+      boxes_(boxes), crossPlayer_(QString::fromUtf8(design.crossPlayer)),
+      circlePlayer_(QString::fromUtf8(design.circlePlayer)), circleSaidWithReply_(design.circleSaidWithReply)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.caption));
@@ -70,6 +73,10 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
     Label1 = place<QLabel>(client_, design.Label1);
     Label1->setText(QString::fromUtf8(app::MakerWebAddress));
 
+    // Enter presses the button with the focus, as Space does (and as in the
+    // main menu); neither is a default button.
+    for (QPushButton* button : {cmdBorrar, cmdReiniciar})
+        button->setAutoDefault(true);
     connect(cmdBorrar, &QPushButton::clicked, this, &GameWindow::on_cmdBorrar_clicked);
     connect(cmdReiniciar, &QPushButton::clicked, this, &GameWindow::newGameChosen);
 
@@ -104,10 +111,23 @@ void GameWindow::showRestartMessage()
     boxes_.show(this, QStringLiteral("Presione reiniciar para jugar una nueva partida"));
 }
 
+// The win message also tells a screen reader the winning move and the new
+// score (the score raised once the message is answered): they are the first
+// thing heard after the message's own text, not after the window is read
+// again.
 bool GameWindow::announce(std::string_view message)
 {
     const QPointer<GameWindow> self(this);
-    boxes_.show(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    QString heard = std::exchange(winningMove_, QString());
+    if (const std::optional<Symbol> winner = findWinner(board_, board_)) {
+        QLabel* raised = *winner == Symbol::Cross ? lblX : lblO;
+        const QString count = QString::fromStdString(RaisedScore(raised->text().toStdString()));
+        heard += QStringLiteral(". ")
+                 + spoken::score(raised == lblX ? count : lblX->text(), raised == lblO ? count : lblO->text());
+        scoreSaidWithWin_ = true;
+    }
+    boxes_.show(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), MessageButtons::Ok,
+                QString(), heard);
     return !self.isNull();
 }
 
@@ -124,7 +144,8 @@ void GameWindow::raiseScore(Symbol winner)
 {
     QLabel* score = winner == Symbol::Cross ? lblX : lblO;
     showScore(score, QString::fromStdString(RaisedScore(score->text().toStdString())));
-    sayScore();
+    if (!std::exchange(scoreSaidWithWin_, false))
+        sayScore();
 }
 
 // A score label shows the count; a screen reader also hears whose it is.
@@ -144,18 +165,43 @@ void GameWindow::on_cmdBorrar_clicked()
 
 void GameWindow::newGameChosen()
 {
+    heldMove_.clear();
     announcer_->say(spoken::NewGame);
     on_cmdReiniciar_clicked();
 }
 
-// An emptied cell (a new game) says nothing; the new game says so once.
+// An emptied cell (a new game) says nothing; the new game says so once. A
+// winning move is said by its win message.
 void GameWindow::sayMove(CellIndex index)
 {
     if (board_.isEmpty(index))
         return;
-    announcer_->say(spoken::move(board_[index] == Cross ? crossPlayer_ : QStringLiteral("Círculo"), index));
-    if (board_.isFull() && !findWinner(board_, board_))
+    const bool cross = board_[index] == Cross;
+    QString sentence = spoken::move(cross ? crossPlayer_ : circlePlayer_, index);
+    const bool won = findWinner(board_, board_).has_value();
+    if (!cross && circleSaidWithReply_ && !won && !board_.isFull()) {
+        heldMove_ = sentence;
+        return;
+    }
+    if (cross && !heldMove_.isEmpty())
+        sentence = spoken::turn(std::exchange(heldMove_, QString()), sentence);
+    if (won) {
+        winningMove_ = sentence;
+        return;
+    }
+    announcer_->say(sentence);
+    if (board_.isFull())
         announcer_->say(spoken::Draw);
+}
+
+// The whole game on one key: the board row by row, the score, and what the
+// window adds (the machine's level).
+void GameWindow::sayGame()
+{
+    QString sentence = spoken::board(board_) + QStringLiteral(". ") + spoken::score(lblX->text(), lblO->text());
+    if (const QString settings = spokenSettings(); !settings.isEmpty())
+        sentence += QStringLiteral(". ") + settings;
+    announcer_->say(sentence);
 }
 
 void GameWindow::sayScore()
@@ -192,6 +238,12 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const std::optional<CellIndex> cell = cellOfKey(key->key(), key->modifiers())) {
             pressCell(*cell);
+            return true;
+        }
+        // The main row's 0, free in the game and in the screen reader's
+        // layouts, says the whole game (the keypad's 0 is the reader's own).
+        if (key->key() == Qt::Key_0 && key->modifiers() == Qt::NoModifier && takesInput(this)) {
+            sayGame();
             return true;
         }
     }

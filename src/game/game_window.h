@@ -39,8 +39,13 @@ struct GameWindowDesign {
     ControlDesign cmdReiniciar;
     ControlDesign Label1;
     const char* mnuEndCaption;
-    // Who a screen reader says placed a cross ("Cruz en el centro").
+    // Who a screen reader says placed a cross or a circle ("Cruz 5").
     const char* crossPlayer = "Cruz";
+    const char* circlePlayer = "Círculo";
+    // A circle's move is said with the cross's reply, as one sentence: the
+    // reply comes a moment later, and two sentences would not be heard whole
+    // before the player's next key.
+    bool circleSaidWithReply = false;
 };
 
 class GameWindow : public ClosesForGood<QMainWindow>, protected WinActions {
@@ -81,6 +86,9 @@ protected:
 
     // A screen reader hears that the pressed cell is taken.
     void sayTaken();
+    // What a screen reader hears after the board and the score when the
+    // player asks for the whole game (the 0 key): nothing here.
+    virtual QString spokenSettings() const { return {}; }
 
     Board board_;
     QPushButton* cmdReiniciar = nullptr;
@@ -101,6 +109,7 @@ private:
     // a draw, when it fills the board), each new score, each new game.
     void sayMove(CellIndex index);
     void sayScore();
+    void sayGame();
     void newGameChosen();
 
     MessageBoxes& boxes_;
@@ -118,6 +127,14 @@ private:
     QAction* mnuAbout_ = nullptr;
     Announcer* announcer_ = nullptr;
     QString crossPlayer_;
+    QString circlePlayer_;
+    bool circleSaidWithReply_;
+    // A circle's move, until the reply it is said with.
+    QString heldMove_;
+    // The winning move, until its win message; and that message has said
+    // the new score, so it is not said again once the message is answered.
+    QString winningMove_;
+    bool scoreSaidWithWin_ = false;
 };
 
 }  // namespace quindo

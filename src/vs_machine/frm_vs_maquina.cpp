@@ -20,6 +20,11 @@ frmVSMaquina::frmVSMaquina(VsMaquinaState& state, GameServices services, QWidget
     for (std::size_t i = 0; i < Option.size(); ++i) {
         Option[i] = place<QRadioButton>(client(), vs_maquina::Levels[i]);
         levels->addButton(Option[i]);
+        // A screen reader says the option's name, then its description: the
+        // tooltip without the name it starts with.
+        const QString tip = Option[i]->toolTip();
+        const QString what = tip.mid(tip.indexOf(QLatin1String(": ")) + 2);
+        Option[i]->setAccessibleDescription(what.left(1).toUpper() + what.mid(1));
     }
     Option[1]->setChecked(true);
     tabEntersAtChecked(levels);
@@ -51,6 +56,14 @@ Level frmVSMaquina::selectedLevel() const
     if (Option[2]->isChecked())
         return Level::Alta;
     return Level::Maxima;
+}
+
+QString frmVSMaquina::spokenSettings() const
+{
+    for (const QRadioButton* option : Option)
+        if (option->isChecked())
+            return option->text();
+    return {};
 }
 
 // A game decided by a win is decided once: no turn still pending or under way

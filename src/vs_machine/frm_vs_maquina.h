@@ -34,6 +34,8 @@ protected:
     void setGameOver() override;
     void on_lbl_clicked(int index) override;
     void on_cmdReiniciar_clicked() override;
+    // The level, after the board and the score, when the whole game is asked for.
+    QString spokenSettings() const override;
 
 private:
     void Form_Load();

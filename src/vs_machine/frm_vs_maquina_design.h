@@ -47,7 +47,9 @@ inline const GameWindowDesign Design{
     .cmdReiniciar = {"cmdReiniciar", "Jugar de nuevo", {2280, 0, 975, 495}},
     .Label1 = {"Label1", "", {1080, 3600, 2775, 375}, {"IceAgeD", 12}},
     .mnuEndCaption = "&Salir",
-    .crossPlayer = "La máquina juega",
+    .crossPlayer = "Máquina",
+    .circlePlayer = "Tú",
+    .circleSaidWithReply = true,
 };
 
 // The four levels, in the order the machine's turn tests them.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 
 namespace quindo {
@@ -40,9 +41,18 @@ void leaveRoomForTitle(QMessageBox& box)
 
 QtMessageBoxes::QtMessageBoxes(bool qtSpeaksSpanish) : qtSpeaksSpanish_(qtSpeaksSpanish) {}
 
-MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
+MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                                   const QString& heard)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, text);
+    auto* boxWindow =
+        new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, QString());
+    const auto release = qScopeGuard([boxWindow] { releaseWhenHeard(boxWindow); });
+    QMessageBox& box = *boxWindow;
+    // The text is not a text control (one that selects with the mouse): such a
+    // label reports its text to assistive technology as an edit, which the
+    // box's label cannot be, and Qt's bridge would print a warning for it.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(text);
     box.setWindowModality(Qt::ApplicationModal);
     if (owner && owner->window()->windowHandle()) {
         box.winId();  // the box's window, so that it can be tied to its owner's
@@ -50,6 +60,9 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
     }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
+    // Read as the focused button's description, which every screen reader
+    // says with the button.
+    ok->setAccessibleDescription(heard);
     QPushButton* cancel = buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setEscapeButton(cancel ? cancel : ok);
     // Words alone, without the pictures some desktops' styles put on a

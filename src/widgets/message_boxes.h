@@ -16,9 +16,10 @@ public:
     virtual ~MessageBoxes() = default;
     // Shows `text` for the window `owner` (the window that asks; none for
     // nullptr) and waits for the answer. A box with no title of its own
-    // shows the application title.
+    // shows the application title. A screen reader hears `heard`, where
+    // there is one, right after the text (it is nowhere to be seen).
     virtual MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons = MessageButtons::Ok,
-                               const QString& title = {}) = 0;
+                               const QString& title = {}, const QString& heard = {}) = 0;
 };
 
 // Application-modal QMessageBox without an icon, with Qt's standard OK and
@@ -35,7 +36,8 @@ public:
     // boxes write those words on the buttons.
     explicit QtMessageBoxes(bool qtSpeaksSpanish = false);
 
-    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override;
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                       const QString& heard = {}) override;
 
 private:
     bool qtSpeaksSpanish_;

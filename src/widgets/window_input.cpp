@@ -1,8 +1,9 @@
 #include "window_input.h"
 
 #include "widgets/window_hints.h"
-#include <QAction>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,16 +18,64 @@ namespace {
 
 constexpr char ClosedProperty[] = "quindoClosedForGood";
 
+// How long a screen reader may still ask about a window that has closed: far
+// longer than it takes to work through its events on a loaded machine.
+constexpr int HeardAfterMs = 30'000;
+
+// A closed window that the window system or Qt makes active once more (a
+// box's owner gets the activation back as the box closes, just before the
+// owner closes itself) does not tell assistive technology so: a screen
+// reader would read it again, after the window that follows it.
+class ActivationAfterClose final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate || QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void closeForGood(QWidget* window)
 {
+    if (!isClosedForGood(window))
+        window->installEventFilter(new ActivationAfterClose(window));
     window->setProperty(ClosedProperty, true);
     window->setEnabled(false);
     for (QAction* action : window->findChildren<QAction*>())
         action->setEnabled(false);
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
+    // Called as the close is accepted, before Qt deletes the window.
+    if (window->testAttribute(Qt::WA_DeleteOnClose) && QAccessible::isActive()) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        releaseWhenHeard(window);
+    }
+}
+
+void releaseWhenHeard(QWidget* window)
+{
+    if (!QAccessible::isActive()) {
+        delete window;
+        return;
+    }
+    // It waits as a hidden child of a widget that is never shown: no longer a
+    // window, it never becomes active again, nor does anything in it get the
+    // focus (a box's owner gets the activation back as the box closes, and
+    // the focus would go back to the button last pressed in it).
+    static QPointer<QWidget> waiting;
+    if (!waiting)
+        waiting = new QWidget;
+    window->hide();
+    window->setParent(waiting, Qt::Widget);
+    QTimer::singleShot(HeardAfterMs, window, [window] {
+        delete window;
+        if (waiting && waiting->children().isEmpty())
+            delete waiting.data();
+    });
 }
 
 bool isClosedForGood(const QWidget* window)

@@ -16,6 +16,15 @@ namespace quindo {
 void closeForGood(QWidget* window);
 bool isClosedForGood(const QWidget* window);
 
+// Destroys a window that has closed (a message box once answered). While a
+// screen reader listens, the window is kept, hidden, for a while first: the
+// reader hears of the close after the fact, and asks about the window and its
+// controls as it works through the events it has queued. A window destroyed at
+// once would leave those questions without an answer (and Qt's accessibility
+// bridge would print a warning for each). closeForGood does the same for a
+// window that deletes itself on close.
+void releaseWhenHeard(QWidget* window);
+
 // True when input may reach `widget` now, as Qt decides for a display's
 // input: its window is open, and no application-modal window other than its
 // own is open. For input that does not come from the display (a screen

@@ -3,16 +3,37 @@
 # Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop (its
 # own X server, window manager, D-Bus session, home and runtime folders, all
 # inside WORK). The player uses keys alone and waits for what Orca says, as a
-# blind player does; the test asserts Orca's own words (the SPEECH OUTPUT
-# lines of its debug log) and that each sentence of the game was spoken to its
-# end, not cut off by the next one.
+# blind player does; the test asserts the game's own sentences in the order
+# Orca says them (the SPEECH OUTPUT lines of its debug log), whatever words
+# Orca's release puts around them, that each was spoken to its end, and how
+# long the voice takes to say what one turn brings.
 #
 #   run_orca.sh QUINDO WORK
 #
-# The voice is a stand-in (speak.sh) that takes a moment to say each piece of
-# text, so that a sentence interrupted by another shows up as cut off. A
-# machine that cannot start Orca fails the test with the reason.
+# The voice records (speak.sh): it says each text with espeak-ng into a WAV
+# file and takes as long as the recording lasts, so that a sentence cut off by
+# the next one shows, and the speech of a turn is measured in the voice's own
+# seconds, whatever the machine's load. A machine that cannot start Orca fails
+# the test with the reason.
+#
+# This Orca is the test's alone. The script runs in a PID namespace of its own
+# (it starts itself again under unshare), so its Orca sees no other Orca, kills
+# none and is not refused because one runs, and everything it started ends with
+# it; and its Orca is named quindo-orca, not orca, so that no Orca of the user
+# (orca --replace kills every process of the user named orca) kills it.
 set -euo pipefail
+if [[ -z "${QUINDO_ORCA_NAMESPACE:-}" ]]; then
+    namespace=(unshare --pid --fork --mount --propagation unchanged --kill-child)
+    # Without root, a user namespace gives the right to make them (its root
+    # is the user, outside it).
+    [[ $(id -u) -eq 0 ]] || namespace+=(--user --map-root-user)
+    # The namespace's own /proc, mounted where nothing outside sees it (its
+    # mount is made a slave first: the root may be a chroot's, which unshare's
+    # own --mount-proc cannot make private).
+    QUINDO_ORCA_NAMESPACE=1 exec "${namespace[@]}" \
+        /bin/sh -c 'mount --make-rslave /proc && mount -t proc -o nosuid,nodev,noexec proc /proc && exec "$@"' \
+        sh "$0" "$@"
+fi
 binary=$(realpath "$1")
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +48,7 @@ fail() {
     exit 1
 }
 
-for tool in orca speech-dispatcher dbus-daemon openbox script Xvfb xdotool xprop; do
+for tool in orca speech-dispatcher dbus-daemon openbox script Xvfb xdotool xprop espeak-ng soxi unshare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps --test installs it)"
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed (scripts/install-deps --test)"
@@ -52,7 +73,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 log=$work/orca.log        # Orca's debug output
 said=$work/said.txt       # its SPEECH OUTPUT lines, one text each
-spoken=$work/spoken.txt   # what the voice received: start TEXT / end
+spoken=$work/spoken.txt   # what the voice received: start SECONDS TEXT / end
 
 source "$here/../../scripts/x-session"
 pids=()                   # what this test started, newest last
@@ -112,8 +133,8 @@ pids+=($bus_pid)
 wait_for '[[ -s "$work/bus-address.txt" ]]' 30 || fail "the D-Bus session did not start: $(cat "$work/dbus.log")"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address.txt")
 
-step "Speech Dispatcher with the stand-in voice"
-export QUINDO_SPOKEN=$spoken QUINDO_SPEAK_TIME=0.5 QUINDO_SPEAK_WAIT=$work/speak-wait
+step "Speech Dispatcher with the recording voice"
+export QUINDO_SPOKEN=$spoken QUINDO_SPEAK_WAIT=$work/speak-wait QUINDO_SPEAK_DIR=$work/tmp
 mkfifo "$QUINDO_SPEAK_WAIT"
 : >"$spoken"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
@@ -122,16 +143,20 @@ DisableAutoSpawn
 LogLevel 3
 LogDir "$work/cache"
 AudioOutputMethod "libao"
-AddModule "standin" "sd_generic" "standin.conf"
-DefaultModule "standin"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule "recorder"
 EOF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/standin.conf" <<EOF
+# Each text whole, as a voice of its own says it: no piece cut at a period.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<EOF
 GenericExecuteSynth "exec $here/speak.sh \'\$DATA\'"
-GenericDefaultCharset "utf-8"
+GenericDelimiters "|"
+GenericMaxChunkLength 10000
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-us" "en" "utf-8"
 GenericLanguage "es" "es" "utf-8"
-AddVoice "en" "MALE1" "standin"
-AddVoice "es" "MALE1" "standin"
+GenericLanguage "es-es" "es" "utf-8"
+AddVoice "en" "MALE1" "recorder"
+AddVoice "es" "MALE1" "recorder"
 EOF
 # No sound card here: libao's null driver takes whatever the server plays.
 echo "default_driver=null" >"$HOME/.libao"
@@ -143,8 +168,9 @@ wait_for '[[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]]' 30 \
 
 step "Orca"
 # Orca writes its debug file through a buffer that it flushes only when full;
-# on a terminal it writes each line at once.
-script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --replace --debug-file=/dev/tty" "$log" \
+# on a terminal it writes each line at once. It runs under a name of its
+# own (orca_name.py).
+script -q -f -c "echo \$\$ >'$work/orca.pid'; exec /usr/bin/python3 '$here/orca_name.py' --debug-file=/dev/tty" "$log" \
     </dev/null >/dev/null 2>&1 &
 pids+=($!)
 wait_for '[[ -s "$work/orca.pid" ]]' 30 || fail "Orca did not start"
@@ -154,50 +180,82 @@ orca_pid=$(cat "$work/orca.pid")
 speech() {
     sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)' ?\{.*$/\1/p" "$log" 2>/dev/null
 }
-# The pieces of text the voice said to the end.
+# Texts as the game wrote them, without the words that Orca's releases put
+# around them and that differ from one to the next: a role before or after
+# ("notification" before the text or alone, "push button" or "button",
+# "frame", "dialog" after a title), and the final period.
+game_words() {
+    sed -E 's/^notification( |$)//; s/^selected radio button$//; s/ (push button|button|frame|selected radio button)\.?$//; s/^(.*) dialog /\1. /; s/[.]$//; s/ +$//' \
+        | grep -v '^$' || true
+}
+# Orca's texts as the game wrote them.
+heard() { speech | game_words; }
+# The texts the voice said to the end, as the game wrote them.
 completed() {
-    awk '/^start /{text=substr($0, 7); next} /^end$/{if (text != "") print text; text=""}' "$spoken" \
-        | sed -E 's/^ +//; s/ +$//'
+    awk '/^start /{text=$0; sub(/^start [^ ]* /, "", text); next} /^end$/{if (text != "") print text; text=""}' \
+        "$spoken" | game_words
 }
 
 # The line number of the first line after line $2 of list $1 that is $3, if
-# any: "speech" and "completed" are the lists.
+# any: "heard" and "completed" are the lists.
 line_of() {
     "$1" | awk -v after="$2" -v text="$3" 'NR > after && $0 == text { print NR; exit }'
 }
 
-said_so_far=0
+heard_so_far=0
 completed_so_far=0
-# Waits for Orca to say $1 (a whole text, after what it was last heard to say).
+# Waits for Orca to say $1 (a whole text as the game wrote it, after what it
+# was last heard to say). The waits are long: on a loaded machine the voice
+# (a program started for each text) falls far behind Orca, and Orca behind
+# the game.
 expect_said() {
     local text=$1 line=""
-    if ! wait_for 'line=$(line_of speech $said_so_far "$text"); [[ -n "$line" ]]' 60; then
+    if ! wait_for 'line=$(line_of heard $heard_so_far "$text"); [[ -n "$line" ]]' 120; then
         speech >"$said"
         fail "Orca did not say \"$text\""
     fi
-    said_so_far=$line
+    heard_so_far=$line
 }
 # The same, and waits for the voice to say it to the end.
 expect() {
     local text=$1 line=""
     expect_said "$text"
-    # The voice gets a sentence in pieces: ". " ends each.
-    local piece
-    while IFS= read -r piece; do
-        if ! wait_for 'line=$(line_of completed $completed_so_far "$piece"); [[ -n "$line" ]]' 30; then
-            speech >"$said"
-            fail "\"$piece\" was cut off before its end"
-        fi
-        completed_so_far=$line
-    done < <(sed -E 's/([.!?]) /\1\n/g' <<<"$text")
+    if ! wait_for 'line=$(line_of completed $completed_so_far "$text"); [[ -n "$line" ]]' 120; then
+        speech >"$said"
+        fail "\"$text\" was cut off before its end"
+    fi
+    completed_so_far=$line
 }
 
 orca_speaks() { speech | grep -qxF "Screen reader on."; }
 wait_for 'orca_speaks || ! kill -0 "$orca_pid" 2>/dev/null' 60
 orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
+[[ $(cat "/proc/$orca_pid/comm") == quindo-orca ]] \
+    || fail "Orca runs as \"$(cat "/proc/$orca_pid/comm")\": another Orca's --replace would kill it"
 
-# The keys go where the focus is, as a player's keyboard sends them.
-keys() { xdotool key --delay 80 "$@"; }
+# The keys go where the focus is, as a player's keyboard sends them. Each
+# call ends the turn measured before it (see turn).
+keys() {
+    if [[ -n "$turn_open" ]]; then
+        turn_end[turn_open]=$(wc -l <"$spoken")
+        turn_open=""
+    fi
+    xdotool key --delay 80 "$@"
+}
+# A turn: the key $1, then the game's sentence $2 said to its end. What the
+# voice says from the key until the next key is the turn's speech; it is
+# measured at the end.
+turn_start=() turn_end=() turn_key=() turn_sentence=() turn_open=""
+turn() {
+    local start
+    start=$(wc -l <"$spoken")
+    keys "$1"
+    turn_start+=("$start")
+    turn_key+=("$1")
+    turn_sentence+=("$2")
+    turn_open=$((${#turn_start[@]} - 1))
+    expect "$2"
+}
 # Waits until the window titled $1 has the focus. A window that opens may
 # lose it and get it back at once while the window manager settles, and a key
 # typed then would be lost; a player types once he has heard the window.
@@ -210,16 +268,16 @@ focused_on() {
 step "the game, and the main menu read with its prompt"
 "$binary" >"$work/quindo.log" 2>&1 &
 pids+=($!)
-expect_said "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
-expect_said "Uno contra uno push button."
+expect_said "Quindo Vendrake. Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
+expect_said "Uno contra uno"
 focused_on "Quindo Vendrake"
 keys Tab
-expect_said "Vs la máquina push button."
+expect_said "Vs la máquina"
 keys Return
-expect_said "Quindo VS Máquina frame."
+expect_said "Quindo VS Máquina"
 focused_on "Quindo VS Máquina"
 # The machine opens at the chosen level, "Dificultad media", somewhere.
-opening_move() { speech | tail -n +$((said_so_far + 1)) | grep -m1 -E "^notification La máquina juega [a-z ]+\.$"; }
+opening_move() { heard | tail -n +$((heard_so_far + 1)) | grep -m1 -E "^Máquina [1-9]$"; }
 wait_for 'opening=$(opening_move); [[ -n "$opening" ]]' 60 \
     || { speech >"$said"; fail "the machine's opening move was not said"; }
 expect "$opening"
@@ -230,107 +288,146 @@ step "the window as a screen reader sees it: no frames without a name"
 grep -q '^frame | Quindo VS Máquina$' "$work/tree.txt" || fail "the window is not a frame: $(head -3 "$work/tree.txt")"
 [[ $(grep -c '^ *separator | $' "$work/tree.txt") -eq 6 ]] || fail "not six lines as separators: $(cat "$work/tree.txt")"
 if grep -E '^ +(frame|panel) \| $' "$work/tree.txt" >&2; then fail "frames without a name"; fi
-grep -qE '^ *push button \| Centro, (vacía|X)$' "$work/tree.txt" || fail "no centre cell: $(cat "$work/tree.txt")"
+grep -qE '^ *(push )?button \| Centro, (vacía|cruz)$' "$work/tree.txt" || fail "no centre cell: $(cat "$work/tree.txt")"
 
 step "Tab enters the levels at the chosen one; the arrows choose the maximum"
 keys Tab Tab Tab
-expect_said "Dificultad media."
+expect_said "Dificultad media"
 keys Down
-expect_said "Dificultad alta."
+expect_said "Dificultad alta"
 keys Down
-expect_said "Dificultad máxima."
+expect_said "Dificultad máxima"
 
 step "a new game, lost to the machine's prepared replies"
 keys F2
-expect "notification Nueva partida."
-expect "notification La máquina juega en el centro."
-keys 2
-expect "notification Círculo arriba en el centro."
-expect "notification La máquina juega en medio a la izquierda."
-keys 5
-expect "notification Ocupada."
+expect "Nueva partida"
+expect "Máquina 5"
+turn 2 "Tú 2, máquina 4"
+turn 5 "Ocupada"
+# The machine completes its row: the win message, and with it, before
+# anything else of the game, the last turn and the new score.
 keys 9
-expect "notification Círculo abajo a la derecha."
-# The machine completes its row: the win message, then, once it is answered,
-# the machine's last move and the new score.
-expect_said "alert Quindo."
+expect_said "alert Quindo"
 expect_said "La cruz gana!!!"
-expect_said "Aceptar push button."
+win_said=$heard_so_far
+expect "Tú 9, máquina 6. Cruz 1, círculo 0"
 focused_on "Quindo"
 keys Return
-expect "notification La máquina juega en medio a la derecha. Cruz 1, círculo 0."
+expect_said "Quindo VS Máquina"
 
-step "a new game, drawn"
+step "a new game, drawn; then the whole game on one key"
 keys F2
-expect "notification Nueva partida."
-expect "notification La máquina juega en el centro."
-keys 1
-expect "notification Círculo arriba a la izquierda."
-expect "notification La máquina juega abajo a la derecha."
-keys 3
-expect "notification Círculo arriba a la derecha."
-expect "notification La máquina juega arriba en el centro."
-keys 8
-expect "notification Círculo abajo en el centro."
-expect "notification La máquina juega abajo a la izquierda."
-keys 4
-expect "notification Círculo en medio a la izquierda."
-expect "notification La máquina juega en medio a la derecha. Empate."
+expect "Nueva partida"
+expect "Máquina 5"
+turn 1 "Tú 1, máquina 9"
+turn 3 "Tú 3, máquina 2"
+turn 8 "Tú 8, máquina 7"
+turn 4 "Tú 4, máquina 6. Empate"
+turn 0 "Arriba: círculo, cruz, círculo. En medio: círculo, cruz, cruz. Abajo: cruz, círculo, cruz. Cruz 1, círculo 0. Dificultad máxima"
 
 step "back to the main menu, and the two-player board: its hint read once"
 keys F8
 expect_said "¿Confirma salir de este modo?"
-expect_said "Aceptar push button."
+expect_said "Aceptar"
 focused_on "Quindo"
 keys Return
-expect_said "Quindo Vendrake dialog Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
-expect_said "Uno contra uno push button."
+expect_said "Quindo Vendrake. Bienvenido al Quindo Vendrake. Escoja el modo en que desea jugar:"
+expect_said "Uno contra uno"
 focused_on "Quindo Vendrake"
 keys Return
-expect_said "Quindo!!! frame."
-expect_said "Centro, vacía push button."
-hint="Al ubicar el primer jugador, el símbolo cambiará automáticamente."
+expect_said "Quindo!!!"
+expect_said "Centro, vacía"
+hint="Al ubicar el primer jugador, el símbolo cambiará automáticamente"
 expect_said "$hint"
-two_players=$said_so_far
+two_players=$heard_so_far
 focused_on "Quindo!!!"
 keys Right
-expect_said "En medio a la derecha, vacía push button."
-keys space
-expect "notification Cruz en medio a la derecha."
+expect_said "En medio a la derecha, vacía"
+turn space "Cruz 6"
 keys Left
-expect_said "Centro, vacía push button."
+expect_said "Centro, vacía"
 keys Down
-expect_said "Abajo en el centro, vacía push button."
-[[ $(speech | tail -n +"$two_players" | grep -cxF -- "$hint") -eq 1 ]] \
+expect_said "Abajo en el centro, vacía"
+[[ $(heard | tail -n +"$two_players" | grep -cxF -- "$hint") -eq 1 ]] \
     || { speech >"$said"; fail "the board's hint was read more than once"; }
 
 # Each sentence once: the game's whole story, in order.
 speech >"$said"
-grep '^notification ' "$said" >"$work/notifications.txt"
+heard | grep -E '^(Nueva partida|Ocupada|Empate|Arriba: .*|(Cruz|Círculo|Máquina|Tú) [0-9].*)$' \
+    >"$work/sentences.txt" || true
 cat >"$work/expected.txt" <<EOF
 $opening
-notification Nueva partida.
-notification La máquina juega en el centro.
-notification Círculo arriba en el centro.
-notification La máquina juega en medio a la izquierda.
-notification Ocupada.
-notification Círculo abajo a la derecha.
-notification La máquina juega en medio a la derecha. Cruz 1, círculo 0.
-notification Nueva partida.
-notification La máquina juega en el centro.
-notification Círculo arriba a la izquierda.
-notification La máquina juega abajo a la derecha.
-notification Círculo arriba a la derecha.
-notification La máquina juega arriba en el centro.
-notification Círculo abajo en el centro.
-notification La máquina juega abajo a la izquierda.
-notification Círculo en medio a la izquierda.
-notification La máquina juega en medio a la derecha. Empate.
-notification Cruz en medio a la derecha.
+Nueva partida
+Máquina 5
+Tú 2, máquina 4
+Ocupada
+Tú 9, máquina 6. Cruz 1, círculo 0
+Nueva partida
+Máquina 5
+Tú 1, máquina 9
+Tú 3, máquina 2
+Tú 8, máquina 7
+Tú 4, máquina 6. Empate
+Arriba: círculo, cruz, círculo. En medio: círculo, cruz, cruz. Abajo: cruz, círculo, cruz. Cruz 1, círculo 0. Dificultad máxima
+Cruz 6
 EOF
-diff -u "$work/expected.txt" "$work/notifications.txt" >&2 || fail "the sentences were not each said once, in order"
-# No cell name is read with a colon.
-if grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' "$said" >&2; then fail "a cell name with a colon"; fi
+diff -u "$work/expected.txt" "$work/sentences.txt" >&2 || fail "the sentences were not each said once, in order"
+# After the win message's own text, the first thing of the game heard is its
+# last turn and the new score.
+first_after_win=$(heard | tail -n +$((win_said + 1)) | grep -m1 -E '^(Nueva partida|Ocupada|Empate|(Cruz|Círculo|Máquina|Tú) [0-9].*)$')
+[[ "$first_after_win" == "Tú 9, máquina 6. Cruz 1, círculo 0" ]] \
+    || fail "after the win message came \"$first_after_win\", not its last turn and score"
+# No cell name is read with a colon (the whole board is, after each row's name).
+if heard | grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' | grep -vE '^Arriba: .*\. Abajo: ' >&2; then
+    fail "a cell name with a colon"
+fi
+# Nothing of Qt's accessibility bridge on the game's output: it prints only
+# when it loses track of what the screen reader asks about. (Qt 6.8's bridge
+# also says, once for each screen reader that asks for them, that it sends no
+# window:destroy events: Qt's own limit, whatever the program.)
+if grep 'qt\.accessibility' "$work/quindo.log" | grep -vF 'Subscription string not handled: "Window:Destroy:"' >&2; then
+    fail "the game printed the lines above"
+fi
+
+# The speech budget, in the voice's own seconds (the recordings' lengths): a
+# screen reader stops speaking at every key, so a player who plays a key every
+# 2 seconds hears a turn whole when its sentence takes 2 seconds at most.
+# Reported for each turn: all the voice says from the key to the next key but
+# the key's echo (Orca 43 puts "notification" in front of each notification;
+# Orca 48 reads the focused cell again when its mark changes), and the game's
+# sentence, which the budget is for.
+keys Escape
+seconds_of() {
+    local wav=$work/tmp/measure.wav
+    espeak-ng -v es -s 175 -w "$wav" "$1" 2>/dev/null && soxi -D "$wav"
+    rm -f "$wav"
+}
+add() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
+budget_failed=""
+step "the voice's seconds for each turn (all it says; the game's sentence):"
+for i in "${!turn_start[@]}"; do
+    whole=0 game=0
+    while IFS= read -r line; do
+        seconds=${line#start }
+        seconds=${seconds%% *}
+        text=$(sed -E 's/^start [^ ]* //; s/ +$//' <<<"$line")
+        # Orca's echo of the key.
+        [[ "$text" =~ ^([0-9]|space|return|escape|F[0-9]+)$ ]] && continue
+        whole=$(add "$whole" "$seconds")
+        [[ "$(game_words <<<"$text")" == "${turn_sentence[i]}" ]] || continue
+        # The sentence alone, where Orca said its role's name in the same breath.
+        [[ "$text" == "notification "* ]] && seconds=$(seconds_of "${text#notification }")
+        game=$(add "$game" "$seconds")
+    done < <(sed -n "$((turn_start[i] + 1)),${turn_end[i]:-\$}p" "$spoken" | grep '^start ')
+    echo "    ${turn_key[i]}: ${turn_sentence[i]}: ${whole} s; the sentence ${game} s"
+    # A turn that ends a game (a draw) and the whole game (0) may take
+    # longer: no move waits for them.
+    if [[ "${turn_sentence[i]}" != *Empate && "${turn_key[i]}" != 0 ]] \
+        && awk -v s="$game" 'BEGIN { exit !(s == 0 || s > 2.0) }'; then
+        budget_failed+=" \"${turn_sentence[i]}\" (${game} s)"
+    fi
+done
+[[ -z "$budget_failed" ]] || fail "turns whose sentence takes more than 2 s to say:$budget_failed"
 
 step "Orca said:"
 sed 's/^/    /' "$said"

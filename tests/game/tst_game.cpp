@@ -83,6 +83,9 @@ void tst_Game::cellOfKey()
     QCOMPARE(found.has_value() ? int(*found) : -1, cell);
 }
 
+// From Qt 6.8 on, the announcer's sentences are announcements.
+constexpr bool SaidAsAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 void tst_Game::announcerIsANotification()
 {
     quindo::test::Notifications heard;
@@ -97,8 +100,9 @@ void tst_Game::announcerIsANotification()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(iface->role(), QAccessible::Notification);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
-    // A sighted player never sees it: no room, no focus, no mouse.
-    QVERIFY(notice->isVisible());
+    // A sighted player never sees it: no room, no focus, no mouse. (Where Qt
+    // sends announcements, it is never shown.)
+    QCOMPARE(notice->isVisible(), !SaidAsAnnouncements);
     QCOMPARE(notice->size(), QSize(0, 0));
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -110,7 +114,7 @@ void tst_Game::announcerIsANotification()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cruz en el centro"));
     QVERIFY(notice->isHidden());
     QCOMPARE(announcer->notices().size(), 2);
-    QVERIFY(announcer->notices().last()->isVisible());
+    QCOMPARE(announcer->notices().last()->isVisible(), !SaidAsAnnouncements);
 
     // The oldest notices are let go, a few sentences on.
     for (int i = 0; i < Announcer::NoticesKept; ++i) {

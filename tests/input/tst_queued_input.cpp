@@ -46,13 +46,14 @@ enum class Kind { UnoVsUno, VsMaquina };
 // Real message boxes that also tell the test what they are about to show.
 class WatchedBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                       const QString& heard) override
     {
         shown.append(text);
         ++open;
         if (aboutToShow)
             aboutToShow(text);
-        const MessageAnswer answer = real.show(owner, text, buttons, title);
+        const MessageAnswer answer = real.show(owner, text, buttons, title, heard);
         --open;
         if (answered)
             answered(text, answer);

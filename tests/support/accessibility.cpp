@@ -86,6 +86,12 @@ void AccessibleNameChanges::record(QAccessibleEvent* event)
 
 void Notifications::record(QAccessibleEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard_.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        return;
+    }
+#endif
     if (event->type() != QAccessible::ObjectShow)
         return;
     QAccessibleInterface* iface = event->accessibleInterface();

@@ -43,8 +43,8 @@ private:
 
 // What a screen reader speaks of its own accord: each notification that
 // appears (an object of the role Notification shown), with its name then, one
-// entry for each showing. A notification shown without a name is kept as
-// "(a notification without a name)".
+// entry for each showing, and each announcement (Qt 6.8 on). A notification
+// shown without a name is kept as "(a notification without a name)".
 class Notifications final : public AccessibleEvents {
 public:
     // What the notifications said so far, in order.

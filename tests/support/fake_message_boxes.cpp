@@ -2,9 +2,10 @@
 
 namespace quindo::test {
 
-MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
+MessageAnswer FakeMessageBoxes::show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                                     const QString& heard)
 {
-    shown_.append({text, buttons, title, owner, owner != nullptr});
+    shown_.append({text, buttons, title, heard, owner, owner != nullptr});
     if (whileOpen)
         whileOpen(shown_.last());
     return answers_.isEmpty() ? MessageAnswer::Ok : answers_.takeFirst();

@@ -18,6 +18,8 @@ struct ShownBox {
     QString text;
     MessageButtons buttons;
     QString title;
+    // What a screen reader hears after the text.
+    QString heard;
     // The window that asked for the box.
     QPointer<QWidget> owner;
     // Whether a window was named at all. A window destroyed before its box
@@ -28,7 +30,8 @@ struct ShownBox {
 
 class FakeMessageBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override;
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                       const QString& heard) override;
 
     // Answers for the next boxes, in order; once used up every box answers OK.
     void answerNext(std::initializer_list<MessageAnswer> answers) { answers_.append(answers); }

@@ -66,6 +66,8 @@ private slots:
     void focusFrameOnlyWithTheFocus();
     void cellsAreHeard();
     void scoresAreHeard();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void gameIsHeard_data();
     void gameIsHeard();
     void boardTooltipIsHeardOnce();
@@ -413,8 +415,8 @@ void tst_TwoPlayer::cellsAreHeard()
              QStringLiteral("Centro, vacía"));
 
     w.click(0);
-    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda, X"));
-    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda, X")});
+    QCOMPARE(corner->text(QAccessible::Name), QStringLiteral("Arriba a la izquierda, cruz"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl0: Arriba a la izquierda, cruz")});
 
     // The press action does what a click does, from the event loop.
     QAccessibleInterface* last = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl8"));
@@ -423,8 +425,8 @@ void tst_TwoPlayer::cellsAreHeard()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(w.marks(), QStringLiteral("X_______O"));
-    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Abajo a la derecha, O"));
-    QCOMPARE(heard.heard(QStringLiteral("lbl8")), QStringList{QStringLiteral("lbl8: Abajo a la derecha, O")});
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Abajo a la derecha, círculo"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl8")), QStringList{QStringLiteral("lbl8: Abajo a la derecha, círculo")});
 
     // A new game empties the board, and each emptied cell says so.
     heard.clear();
@@ -451,45 +453,80 @@ void tst_TwoPlayer::scoresAreHeard()
     QCOMPARE(w.score("lblX"), QStringLiteral("0"));
 }
 
+void tst_TwoPlayer::enterPressesTheFocusedButton_data()
+{
+    // The button with the focus, the key, and the board and the cross's
+    // score after it (the game before it: "03142", the cross wins).
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("crosses");
+    QTest::newRow("Borrar, Return") << "cmdBorrar" << "Return" << "XXXOO____" << "0";
+    QTest::newRow("Borrar, the keypad's Enter") << "cmdBorrar" << "Enter" << "XXXOO____" << "0";
+    QTest::newRow("Borrar, Space") << "cmdBorrar" << "Space" << "XXXOO____" << "0";
+    QTest::newRow("Jugar de nuevo, Return") << "cmdReiniciar" << "Return" << "_________" << "1";
+    QTest::newRow("Jugar de nuevo, the keypad's Enter") << "cmdReiniciar" << "Enter" << "_________" << "1";
+    QTest::newRow("Jugar de nuevo, Space") << "cmdReiniciar" << "Space" << "_________" << "1";
+}
+
+// Enter presses the button with the focus, as Space does.
+void tst_TwoPlayer::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, marks);
+    QFETCH(QString, crosses);
+    Opening w(state, *boxes);
+    w.clickAll({0, 3, 1, 4, 2});
+    w.child<QPushButton>(button)->setFocus();
+    QTest::keyClick(w.child<QPushButton>(button),
+                    key == QLatin1String("Return")  ? Qt::Key_Return
+                    : key == QLatin1String("Enter") ? Qt::Key_Enter
+                                                    : Qt::Key_Space,
+                    key == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(w.marks(), marks);
+    QCOMPARE(w.score("lblX"), crosses);
+}
+
 // clang-format off
 void tst_TwoPlayer::gameIsHeard_data()
 {
     // Cells clicked (0 to 8), "B" Borrar, "N" a new game (F2); each step is a
-    // turn of the event loop of its own, as a player's input is.
+    // turn of the event loop of its own, as a player's input is. A move names
+    // its cell by its digit; a win's move and the new score are heard with
+    // its message, after the message's text.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("heard");
-    const QStringList crossWins{"Cruz arriba a la izquierda", "Círculo en medio a la izquierda",
-                                "Cruz arriba en el centro", "Círculo en el centro",
-                                "Cruz arriba a la derecha. Cruz 1, círculo 0"};
-    QTest::newRow("each mark, by whom and where") << "40"
-                                                  << QStringList{"Cruz en el centro", "Círculo arriba a la izquierda"};
-    QTest::newRow("a taken cell") << "44" << QStringList{"Cruz en el centro", "Ocupada"};
-    QTest::newRow("a win, then the new score") << "03142" << crossWins;
-    QTest::newRow("the game over: the restart message alone") << "031428" << crossWins;
-    QTest::newRow("Borrar") << "03142B" << crossWins + QStringList{"Cruz 0, círculo 0"};
-    QTest::newRow("a new game") << "4N0" << QStringList{"Cruz en el centro", "Nueva partida",
-                                                        "Círculo arriba a la izquierda"};
+    QTest::addColumn<QStringList>("heardWithBoxes");
+    const QStringList crossWins{"Cruz 1", "Círculo 4", "Cruz 2", "Círculo 5"};
+    const QString crossWinsBox = "Cruz 3. Cruz 1, círculo 0";
+    QTest::newRow("each mark, by whom and where") << "40" << QStringList{"Cruz 5", "Círculo 1"} << QStringList{};
+    QTest::newRow("a taken cell") << "44" << QStringList{"Cruz 5", "Ocupada"} << QStringList{};
+    QTest::newRow("a win: its move and the new score with its message")
+        << "03142" << crossWins << QStringList{crossWinsBox};
+    QTest::newRow("the game over: the restart message alone")
+        << "031428" << crossWins << QStringList{crossWinsBox, ""};
+    QTest::newRow("Borrar") << "03142B" << crossWins + QStringList{"Cruz 0, círculo 0"} << QStringList{crossWinsBox};
+    QTest::newRow("a new game") << "4N0" << QStringList{"Cruz 5", "Nueva partida", "Círculo 1"} << QStringList{};
     QTest::newRow("a draw") << "012435768"
-                            << QStringList{"Cruz arriba a la izquierda", "Círculo arriba en el centro",
-                                           "Cruz arriba a la derecha", "Círculo en el centro",
-                                           "Cruz en medio a la izquierda", "Círculo en medio a la derecha",
-                                           "Cruz abajo en el centro", "Círculo abajo a la izquierda",
-                                           "Cruz abajo a la derecha. Empate"};
+                            << QStringList{"Cruz 1", "Círculo 2", "Cruz 3", "Círculo 5", "Cruz 4", "Círculo 6",
+                                           "Cruz 8", "Círculo 7", "Cruz 9. Empate"}
+                            << QStringList{};
     QTest::newRow("a win on the last cell is no draw")
         << "012435786"
-        << QStringList{"Cruz arriba a la izquierda", "Círculo arriba en el centro", "Cruz arriba a la derecha",
-                       "Círculo en el centro", "Cruz en medio a la izquierda", "Círculo en medio a la derecha",
-                       "Cruz abajo en el centro", "Círculo abajo a la derecha",
-                       "Cruz abajo a la izquierda. Cruz 1, círculo 0"};
+        << QStringList{"Cruz 1", "Círculo 2", "Cruz 3", "Círculo 5", "Cruz 4", "Círculo 6", "Cruz 8", "Círculo 9"}
+        << QStringList{"Cruz 7. Cruz 1, círculo 0"};
 }
 // clang-format on
 
 // What a screen reader says of its own accord as the game goes on: one
-// notification for each turn, each said once.
+// notification for each turn, each said once, and what each box says after
+// its text.
 void tst_TwoPlayer::gameIsHeard()
 {
     QFETCH(QString, steps);
     QFETCH(QStringList, heard);
+    QFETCH(QStringList, heardWithBoxes);
     quindo::test::Notifications notifications;
     Opening w(state, *boxes);
     for (const QChar step : steps) {
@@ -504,6 +541,10 @@ void tst_TwoPlayer::gameIsHeard()
     QTRY_COMPARE(notifications.heard(), heard);
     QCoreApplication::processEvents();
     QCOMPARE(notifications.heard(), heard);
+    QStringList withBoxes;
+    for (const quindo::test::ShownBox& box : boxes->shown())
+        withBoxes.append(box.heard);
+    QCOMPARE(withBoxes, heardWithBoxes);
 }
 
 // The board's tooltip is read with the first cell that has the focus in a

@@ -102,6 +102,10 @@ private slots:
     void borrarAndNewGameScores();
     void twoQuickClicks();
     void levelIsReadAtEachTurn();
+    void levelsAreHeardByNameOnce_data();
+    void levelsAreHeardByNameOnce();
+    void wholeGameOnOneKey_data();
+    void wholeGameOnOneKey();
     void maximumLevelPlanOutlivesGames();
     void windowFinishedWinsAgainAfterReopen();
 
@@ -363,6 +367,78 @@ void tst_VsMachine::levelIsReadAtEachTurn()
     w.turn();  // the low level draws cell 0
     QCOMPARE(w.marks(), QStringLiteral("XO__X____"));
     QCOMPARE(s->state.machine.PlanCell[0], NoPlan);
+}
+
+void tst_VsMachine::levelsAreHeardByNameOnce_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("low") << 1 << "Dificultad baja" << "La computadora elige al azar su jugada.";
+    QTest::newRow("medium") << 2 << "Dificultad media"
+                            << "La computadora juega dando prioridad a la defensa, descuidando la ofensiva.";
+    QTest::newRow("high") << 3 << "Dificultad alta" << "La computadora da prioridad a la ofensiva.";
+    QTest::newRow("maximum") << 4 << "Dificultad máxima"
+                             << "La computadora tiene jugadas preparadas, sin descuidar la defensa.";
+}
+
+// A screen reader says a level's name, then its description without the name;
+// the tooltip a sighted player sees keeps it.
+void tst_VsMachine::levelsAreHeardByNameOnce()
+{
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Showing w(*s);
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.option(level));
+    QCOMPARE(option->text(QAccessible::Name), name);
+    QCOMPARE(option->text(QAccessible::Description), description);
+    QVERIFY(w.option(level)->toolTip().startsWith(name, Qt::CaseInsensitive));
+}
+
+void tst_VsMachine::wholeGameOnOneKey_data()
+{
+    // The level, the cells the machine's draws name, the cells clicked (the
+    // machine opens, and takes its turn after each), and the key's sentence.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("the machine's opening move") << 2 << QList<int>{4} << QList<int>{}
+                                                << "Arriba: vacía, vacía, vacía. En medio: vacía, cruz, vacía. "
+                                                   "Abajo: vacía, vacía, vacía. Cruz 0, círculo 0. Dificultad media";
+    QTest::newRow("a game under way") << 1 << QList<int>{4, 8} << QList<int>{0}
+                                      << "Arriba: círculo, vacía, vacía. En medio: vacía, cruz, vacía. "
+                                         "Abajo: vacía, vacía, cruz. Cruz 0, círculo 0. Dificultad baja";
+    QTest::newRow("a game won, and the score") << 3 << QList<int>{0, 1} << QList<int>{3, 6}
+                                               << "Arriba: cruz, cruz, cruz. En medio: círculo, vacía, vacía. "
+                                                  "Abajo: círculo, vacía, vacía. Cruz 1, círculo 0. Dificultad alta";
+}
+
+// The main row's 0 says the board row by row, the score and the level, and
+// changes nothing.
+void tst_VsMachine::wholeGameOnOneKey()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, heard);
+    s->script(ScriptedRandom::drawingAll(draws));
+    Showing w(*s);
+    w.choose(level);
+    w.turn();
+    QCoreApplication::processEvents();
+    for (const int cell : clicks) {
+        w.click(cell);
+        QCoreApplication::processEvents();
+        w.turn();
+        QCoreApplication::processEvents();
+    }
+    const QString before = w.marks();
+    quindo::test::Notifications notifications;
+    w.keys(QStringLiteral("0"));
+    QTRY_COMPARE(notifications.heard(), QStringList{heard});
+    QCOMPARE(w.marks(), before);
 }
 
 void tst_VsMachine::maximumLevelPlanOutlivesGames()
@@ -910,8 +986,8 @@ void tst_VsMachine::machineMoveIsHeard()
     QVERIFY(centre->text(QAccessible::Description).isEmpty());
     heard.clear();
     w.turn();
-    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl4: Centro, X")});
-    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro, X"));
+    QCOMPARE(heard.heard(QStringLiteral("lbl\\d")), QStringList{QStringLiteral("lbl4: Centro, cruz")});
+    QCOMPARE(centre->text(QAccessible::Name), QStringLiteral("Centro, cruz"));
 
     // The user presses a cell through the screen reader; the machine answers.
     QAccessibleInterface* top = quindo::test::accessibleOf(w.window.data(), QStringLiteral("lbl1"));
@@ -921,8 +997,8 @@ void tst_VsMachine::machineMoveIsHeard()
     QVERIFY(w.timer()->isActive());
     w.turn();
     QCOMPARE(heard.heard(QStringLiteral("lbl\\d")),
-             (QStringList{QStringLiteral("lbl4: Centro, X"), QStringLiteral("lbl1: Arriba en el centro, O"),
-                          QStringLiteral("lbl8: Abajo a la derecha, X")}));
+             (QStringList{QStringLiteral("lbl4: Centro, cruz"), QStringLiteral("lbl1: Arriba en el centro, círculo"),
+                          QStringLiteral("lbl8: Abajo a la derecha, cruz")}));
     QCOMPARE(quindo::test::accessibleOf(w.window.data(), QStringLiteral("lblX"))->text(QAccessible::Name),
              QStringLiteral("Puntos de la cruz, 0"));
 }
@@ -933,59 +1009,57 @@ void tst_VsMachine::gameIsHeard_data()
     // The level (1 to 4), the cells the machine's random draws name, and the
     // steps: "T" the machine's turn, cells clicked (0 to 8), "C" Check1, "N"
     // a new game (F2), "R" cmdReiniciar, "B" Borrar. Each step is a turn of
-    // the event loop of its own, as input and the timer are.
+    // the event loop of its own, as input and the timer are. A move names its
+    // cell by its digit; the player's move is heard with the machine's reply,
+    // and a win's last move and the new score with its message.
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("heard");
-    const QStringList machineWins{"La máquina juega arriba a la izquierda", "Círculo en medio a la izquierda",
-                                  "La máquina juega arriba en el centro", "Círculo abajo a la izquierda",
-                                  "La máquina juega arriba a la derecha. Cruz 1, círculo 0"};
-    QTest::newRow("the machine's opening move") << 2 << QList<int>{4} << "T"
-                                                << QStringList{"La máquina juega en el centro"};
-    QTest::newRow("the player's move, then the machine's reply")
-        << 2 << QList<int>{4, 8} << "T1T"
-        << QStringList{"La máquina juega en el centro", "Círculo arriba en el centro",
-                       "La máquina juega abajo a la derecha"};
-    QTest::newRow("a taken cell") << 2 << QList<int>{4} << "T4"
-                                  << QStringList{"La máquina juega en el centro", "Ocupada"};
-    QTest::newRow("the machine's win, then the score") << 3 << QList<int>{0, 1} << "T3T6T" << machineWins;
-    QTest::newRow("the player's win, then the score")
-        << 1 << QList<int>{4, 8, 6} << "T0T1T2"
-        << QStringList{"La máquina juega en el centro", "Círculo arriba a la izquierda",
-                       "La máquina juega abajo a la derecha", "Círculo arriba en el centro",
-                       "La máquina juega abajo a la izquierda", "Círculo arriba a la derecha. Cruz 0, círculo 1"};
-    QTest::newRow("Borrar") << 3 << QList<int>{0, 1} << "T3T6TB" << machineWins + QStringList{"Cruz 0, círculo 0"};
-    QTest::newRow("the game over: the restart message alone") << 3 << QList<int>{0, 1} << "T3T6T7" << machineWins;
+    QTest::addColumn<QStringList>("heardWithBoxes");
+    const QStringList machineWins{"Máquina 1", "Tú 4, máquina 2"};
+    const QString machineWinsBox = "Tú 7, máquina 3. Cruz 1, círculo 0";
+    QTest::newRow("the machine's opening move") << 2 << QList<int>{4} << "T" << QStringList{"Máquina 5"}
+                                                << QStringList{};
+    QTest::newRow("the player's move with the machine's reply, in one sentence")
+        << 2 << QList<int>{4, 8} << "T1T" << QStringList{"Máquina 5", "Tú 2, máquina 9"} << QStringList{};
+    QTest::newRow("a taken cell") << 2 << QList<int>{4} << "T4" << QStringList{"Máquina 5", "Ocupada"}
+                                  << QStringList{};
+    QTest::newRow("the machine's win: its move and the score with its message")
+        << 3 << QList<int>{0, 1} << "T3T6T" << machineWins << QStringList{machineWinsBox};
+    QTest::newRow("the player's win: the move and the score with its message")
+        << 1 << QList<int>{4, 8, 6} << "T0T1T2" << QStringList{"Máquina 5", "Tú 1, máquina 9", "Tú 2, máquina 7"}
+        << QStringList{"Tú 3. Cruz 0, círculo 1"};
+    QTest::newRow("Borrar") << 3 << QList<int>{0, 1} << "T3T6TB" << machineWins + QStringList{"Cruz 0, círculo 0"}
+                            << QStringList{machineWinsBox};
+    QTest::newRow("the game over: the restart message alone") << 3 << QList<int>{0, 1} << "T3T6T7" << machineWins
+                                                              << QStringList{machineWinsBox, ""};
     QTest::newRow("a new game, by F2 and by its button")
         << 2 << QList<int>{4, 0, 8} << "TNTRT"
-        << QStringList{"La máquina juega en el centro", "Nueva partida", "La máquina juega arriba a la izquierda",
-                       "Nueva partida", "La máquina juega abajo a la derecha"};
+        << QStringList{"Máquina 5", "Nueva partida", "Máquina 1", "Nueva partida", "Máquina 9"} << QStringList{};
     QTest::newRow("the machine fills the board: a draw")
         << 1 << QList<int>{0, 2, 7, 3, 8} << "T4T1T5T6T"
-        << QStringList{"La máquina juega arriba a la izquierda", "Círculo en el centro",
-                       "La máquina juega arriba a la derecha", "Círculo arriba en el centro",
-                       "La máquina juega abajo en el centro", "Círculo en medio a la derecha",
-                       "La máquina juega en medio a la izquierda", "Círculo abajo a la izquierda",
-                       "La máquina juega abajo a la derecha. Empate"};
+        << QStringList{"Máquina 1", "Tú 5, máquina 3", "Tú 2, máquina 8", "Tú 6, máquina 4",
+                       "Tú 7, máquina 9. Empate"}
+        << QStringList{};
     QTest::newRow("the player fills the board: a draw")
         << 1 << QList<int>{4, 4, 1, 3, 8} << "TCN0T2T7T5T6"
-        << QStringList{"La máquina juega en el centro", "Nueva partida", "Círculo arriba a la izquierda",
-                       "La máquina juega en el centro", "Círculo arriba a la derecha",
-                       "La máquina juega arriba en el centro", "Círculo abajo en el centro",
-                       "La máquina juega en medio a la izquierda", "Círculo en medio a la derecha",
-                       "La máquina juega abajo a la derecha", "Círculo abajo a la izquierda. Empate"};
+        << QStringList{"Máquina 5", "Nueva partida", "Tú 1, máquina 5", "Tú 3, máquina 2", "Tú 8, máquina 4",
+                       "Tú 6, máquina 9", "Tú 7. Empate"}
+        << QStringList{};
 }
 // clang-format on
 
 // What a screen reader says of its own accord as the game goes on: one
-// notification for each turn, each said once.
+// notification for each turn, each said once, and what each box says after
+// its text.
 void tst_VsMachine::gameIsHeard()
 {
     QFETCH(int, level);
     QFETCH(QList<int>, draws);
     QFETCH(QString, steps);
     QFETCH(QStringList, heard);
+    QFETCH(QStringList, heardWithBoxes);
     quindo::test::Notifications notifications;
     s->script(ScriptedRandom::drawingAll(draws));
     Showing w(*s);
@@ -1004,11 +1078,15 @@ void tst_VsMachine::gameIsHeard()
     QTRY_COMPARE(notifications.heard(), heard);
     QCoreApplication::processEvents();
     QCOMPARE(notifications.heard(), heard);
+    QStringList withBoxes;
+    for (const quindo::test::ShownBox& box : s->boxes.shown())
+        withBoxes.append(box.heard);
+    QCOMPARE(withBoxes, heardWithBoxes);
 }
 
-// The machine's winning move opens the win message at once. A screen reader
-// reads the message; the move and the new score come after it, once the
-// window is active again, so that the closing box cuts off neither.
+// The machine's winning move opens the win message at once, and the message
+// says it with the new score; nothing of it waits for the window to be
+// active again (a screen reader reads the window and its focus first).
 void tst_VsMachine::winningMoveWaitsForTheWinMessage()
 {
     quindo::test::Notifications notifications;
@@ -1021,7 +1099,7 @@ void tst_VsMachine::winningMoveWaitsForTheWinMessage()
         w.click(cell);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(notifications.heard().size(), 4);
+    QCOMPARE(notifications.heard(), (QStringList{QStringLiteral("Máquina 1"), QStringLiteral("Tú 4, máquina 2")}));
     QStringList heardWhileOpen{QStringLiteral("(not shown)")};
     s->boxes.whileOpen = [&](const quindo::test::ShownBox&) {
         // The real box: application-modal, over the window.
@@ -1031,14 +1109,17 @@ void tst_VsMachine::winningMoveWaitsForTheWinMessage()
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTest::qWait(50);
-        heardWhileOpen = notifications.heard().mid(4);
+        heardWhileOpen = notifications.heard().mid(2);
     };
     w.turn();
     QCOMPARE(s->boxes.texts(), QStringList{CrossWins});
+    QCOMPARE(s->boxes.shown().first().heard, QStringLiteral("Tú 7, máquina 3. Cruz 1, círculo 0"));
     QCOMPARE(heardWhileOpen, QStringList());
+    // Once the window is active again, a new game is the next thing heard.
     w.window->activateWindow();
-    QTRY_COMPARE(notifications.heard().mid(4),
-                 QStringList{QStringLiteral("La máquina juega arriba a la derecha. Cruz 1, círculo 0")});
+    QVERIFY(QTest::qWaitForWindowActive(w.window.data()));
+    w.newGame();
+    QTRY_COMPARE(notifications.heard().mid(2), QStringList{QStringLiteral("Nueva partida")});
 }
 
 // Tab enters the level options at the chosen one, from either side; the

@@ -41,7 +41,8 @@ struct SeenBox {
 // Enter (OK).
 class AnsweredBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title) override
+    MessageAnswer show(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title,
+                       const QString& heard) override
     {
         QWindow* asking = owner ? owner->window()->windowHandle() : nullptr;
         QTimer::singleShot(0, [this, text, asking] {
@@ -58,7 +59,7 @@ public:
                 activatedMeanwhile->activateWindow();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        return real.show(owner, text, buttons, title);
+        return real.show(owner, text, buttons, title, heard);
     }
 
     QList<SeenBox> seen;
