@@ -50,6 +50,11 @@ private:
     int designedWidth_;
 };
 
+// The contrast an edge's colour is given: the smoothed pixels of a round
+// edge one pixel wide show a little less than its colour, and still reach
+// 3:1 then.
+constexpr double EdgeContrast = LineContrast + 0.5;
+
 // Draws a ring over the indicator's edge once the button has painted itself,
 // where the style's edge would not show on the window.
 class IndicatorEdge final : public QObject {
@@ -115,19 +120,19 @@ private:
         const QPalette& palette = button_->palette();
         const QColor around = palette.color(button_->backgroundRole());
         const QColor edge = styleEdge(rect, around);
-        if (contrastRatio(edge, around) >= LineContrast)
+        if (contrastRatio(edge, around) >= EdgeContrast)
             return;
         // From the style's edge towards the text colour, a tenth at a time,
         // to the first that shows; the text colour itself, black or white
         // where none does.
-        const QColor text = readableColour(palette.color(QPalette::WindowText), around, LineContrast, Qt::black);
+        const QColor text = readableColour(palette.color(QPalette::WindowText), around, EdgeContrast, Qt::black);
         QColor ring = text;
         for (int step = 1; step < 10; ++step) {
             const double t = step / 10.0;
             const QColor mixed = QColor::fromRgbF(edge.redF() + (text.redF() - edge.redF()) * t,
                                                   edge.greenF() + (text.greenF() - edge.greenF()) * t,
                                                   edge.blueF() + (text.blueF() - edge.blueF()) * t);
-            if (contrastRatio(mixed, around) >= LineContrast) {
+            if (contrastRatio(mixed, around) >= EdgeContrast) {
                 ring = mixed;
                 break;
             }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace quindo {
 
@@ -24,13 +25,29 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// A reply of xcb's, which the caller frees with free().
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }  // NOLINT(cppcoreguidelines-no-malloc): xcb's contract
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// xcb_send_event sends the 32 bytes of an X event, whatever the size of the
+// event's own structure.
+template <class Event>
+std::array<char, 32> asBytes(const Event& event)
+{
+    static_assert(sizeof(Event) <= 32);
+    std::array<char, 32> bytes{};
+    std::memcpy(bytes.data(), &event, sizeof event);
+    return bytes;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 }  // namespace
@@ -63,7 +80,7 @@ void keepOutOfTaskBar(QWidget* window, bool alone)
         message.data.data32[3] = 1;  // from an application
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+                       asBytes(message).data());
         xcb_flush(connection);
         return;
     }
@@ -76,21 +93,21 @@ void keepOutOfTaskBar(QWidget* window, bool alone)
     // (WM_CLIENT_LEADER) otherwise.
     constexpr std::uint32_t WindowGroupHint = 1U << 6;
     std::array<std::uint32_t, 9> hints{};
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()),
-        nullptr);
-    if (reply && reply->format == 32)
-        std::memcpy(hints.data(), xcb_get_property_value(reply),
-                    std::min<std::size_t>(xcb_get_property_value_length(reply), sizeof hints));
-    std::free(reply);
+    {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()),
+            nullptr));
+        if (reply && reply->format == 32)
+            std::memcpy(hints.data(), xcb_get_property_value(reply.get()),
+                        std::min<std::size_t>(xcb_get_property_value_length(reply.get()), sizeof hints));
+    }
     std::uint32_t leader = id;
     if (!alone) {
-        reply = xcb_get_property_reply(
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection,
-            xcb_get_property(connection, 0, id, atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-            std::memcpy(&leader, xcb_get_property_value(reply), sizeof leader);
-        std::free(reply);
+            xcb_get_property(connection, 0, id, atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4)
+            std::memcpy(&leader, xcb_get_property_value(reply.get()), sizeof leader);
     }
     hints[0] |= WindowGroupHint;
     hints[8] = leader;
@@ -105,10 +122,9 @@ void tellQtOfKeyboardFocus(QWidget* window)
     if (!connection || !window->windowHandle())
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     const bool holds = focus && focus->focus == id;
-    std::free(focus);
     if (!holds || QGuiApplication::focusWindow() == window->windowHandle())
         return;
     // The focus-in event the window system sent when the window took the
@@ -118,7 +134,7 @@ void tellQtOfKeyboardFocus(QWidget* window)
     event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
     event.event = id;
     event.mode = XCB_NOTIFY_MODE_NORMAL;
-    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&event));
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, asBytes(event).data());
     xcb_flush(connection);
 }
 

@@ -118,7 +118,16 @@ public:
     {
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &SecondRequest::focusMoved);
         qApp->installEventFilter(this);
-        QTimer::singleShot(WindowManagerChoice, this, &QObject::deleteLater);
+        QTimer::singleShot(WindowManagerChoice, this, &SecondRequest::finish);
+    }
+
+    // Done at once, also inside a box's event loop, where the object itself
+    // is deleted only once that loop is over.
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
     }
 
 protected:
@@ -127,7 +136,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::ShortcutOverride: deleteLater(); break;
+        case QEvent::ShortcutOverride: finish(); break;
         default: break;
         }
         return false;
@@ -140,7 +149,7 @@ private:
             return;
         if (mayTakeKeyboardBack(asking_))
             takeKeyboard(asking_);
-        deleteLater();
+        finish();
     }
 
     QWidget* asking_;
@@ -155,7 +164,11 @@ void returnKeyboardTo(QWidget* window)
         if (!mayTakeKeyboardBack(asking))
             return;
         takeKeyboard(asking);
-        new SecondRequest(asking);
+        // One at a time: a newer box's answer ends the watch of an older one.
+        static QPointer<SecondRequest> watching;
+        if (watching)
+            watching->finish();
+        watching = new SecondRequest(asking);
     });
 }
 

@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: title_width FAMILY POINTS bold|normal TEXT\n");
+        (void)std::fprintf(stderr, "usage: title_width FAMILY POINTS bold|normal TEXT\n");
         return 2;
     }
     QGuiApplication application(argc, argv);
