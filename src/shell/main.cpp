@@ -5,8 +5,10 @@
 #include "shell/shell.h"
 #include "shell/translations.h"
 #include "widgets/app_info.h"
+#include "widgets/desktop_contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/message_boxes.h"
+#include "widgets/portal_contrast.h"
 
 #include <QApplication>
 #include <QTime>
@@ -28,6 +30,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
     const bool qtSpeaksSpanish = quindo::installQtSpanish(app);
+    // GNOME's high-contrast setting, which Qt's platform themes do not pass
+    // on, as the desktop's portal tells it, before the first window shows.
+    quindo::PortalContrast contrast(QDBusConnection::sessionBus());
+    quindo::followDesktopContrast(contrast);
 
     quindo::QtMessageBoxes boxes(qtSpeaksSpanish);
     quindo::SeededRandom random;
