@@ -14,6 +14,7 @@
 #include "two_player/frm_uno_vs_uno.h"
 #include "vs_machine/frm_vs_maquina.h"
 #include "vs_machine/frm_vs_maquina_design.h"
+#include "widgets/desktop_contrast.h"
 #include "widgets/readable_colours.h"
 
 #include <QApplication>
@@ -421,6 +422,9 @@ void tst_Looks::addSchemeRows(bool withWindows)
         {QStringLiteral("Adwaita's palette"), paletteOfStyle("Adwaita")},
         {QStringLiteral("Adwaita-Dark's palette"), paletteOfStyle("Adwaita-Dark")},
         {QStringLiteral("Adwaita-HighContrastInverse's palette"), paletteOfStyle("Adwaita-HighContrastInverse")},
+        // What the game takes where GNOME's high-contrast setting is on.
+        {QStringLiteral("GNOME's high contrast"), highContrastPalette(false)},
+        {QStringLiteral("GNOME's high contrast, dark"), highContrastPalette(true)},
     };
     for (const auto& [name, palette] : schemes) {
         if (!withWindows) {
@@ -603,57 +607,68 @@ void tst_Looks::indicatorsShowTheirState_data()
 // The indicators of the level options and of "Empieza el usuario": the part
 // that tells on from off (the pixels that change when the control is ticked)
 // keeps 3:1 with what it is drawn on when off, and the indicator's edge keeps
-// 3:1 with the window around it, as the pixels show them.
+// 3:1 with the window around it, as the pixels show them: in the active
+// window, and while another window is active.
 void tst_Looks::indicatorsShowTheirState()
 {
     QFETCH(QPalette, palette);
     setScheme(palette);
     Services s;
     const std::unique_ptr<QWidget> shown = makeWindow(Window::VsMaquina, s);
-    for (const char* name : {"Option1", "Check1"}) {
-        auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY(button);
-        // Option1 goes off as Option2 is chosen.
-        auto* other = shown->findChild<QAbstractButton*>(QStringLiteral("Option2"));
-        const auto setOn = [&](bool on) {
-            if (button == other || !qobject_cast<QRadioButton*>(button) || on)
-                button->setChecked(on);
-            else
-                other->setChecked(true);
-        };
-        setOn(false);
-        const QImage off = grabbed(shown.get());
-        setOn(true);
-        const QImage on = grabbed(shown.get());
-        const QRect r = inWindow(button);
-        QList<QRgb> wasOff;
-        QList<QRgb> isOn;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (on.pixel(x, y) != off.pixel(x, y)) {
-                    wasOff.append(off.pixel(x, y));
-                    isOn.append(on.pixel(x, y));
-                }
-        QVERIFY2(!isOn.isEmpty(), name);
-        const Seen mark = strongestOn(isOn, mostFrequent(wasOff));
-        QVERIFY2(mark.contrast() >= LineContrast,
-                 qPrintable(QStringLiteral("%1's mark %2 on %3: %4")
-                                .arg(QLatin1String(name), mark.drawn.name(), mark.under.name())
-                                .arg(mark.contrast(), 0, 'f', 2)));
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect indicator =
-            button->style()
-                ->subElementRect(qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
-                                                                     : QStyle::SE_CheckBoxIndicator,
-                                 &option, button)
-                .translated(r.topLeft());
-        const Seen edge = strongestOn(pixelsIn(off, indicator), mostFrequent(pixelsIn(off, r)));
-        QVERIFY2(edge.contrast() >= LineContrast,
-                 qPrintable(QStringLiteral("%1's edge %2 on %3: %4")
-                                .arg(QLatin1String(name), edge.drawn.name(), edge.under.name())
-                                .arg(edge.contrast(), 0, 'f', 2)));
-    }
+    QWidget other;
+    for (const bool active : {true, false})
+        for (const char* name : {"Option1", "Check1"}) {
+            const QString where = QLatin1String(name) + (active ? QString() : QStringLiteral(", inactive"));
+            if (active) {
+                shown->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+            } else if (!other.isVisible()) {
+                other.show();
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                QVERIFY(!shown->isActiveWindow());
+            }
+            auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            QVERIFY(button);
+            // Option1 goes off as Option2 is chosen.
+            auto* option2 = shown->findChild<QAbstractButton*>(QStringLiteral("Option2"));
+            const auto setOn = [&](bool on) {
+                if (button == option2 || !qobject_cast<QRadioButton*>(button) || on)
+                    button->setChecked(on);
+                else
+                    option2->setChecked(true);
+            };
+            setOn(false);
+            const QImage off = grabbed(shown.get());
+            setOn(true);
+            const QImage on = grabbed(shown.get());
+            const QRect r = inWindow(button);
+            QList<QRgb> wasOff;
+            QList<QRgb> isOn;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (on.pixel(x, y) != off.pixel(x, y)) {
+                        wasOff.append(off.pixel(x, y));
+                        isOn.append(on.pixel(x, y));
+                    }
+            QVERIFY2(!isOn.isEmpty(), qPrintable(where));
+            const Seen mark = strongestOn(isOn, mostFrequent(wasOff));
+            QVERIFY2(mark.contrast() >= LineContrast, qPrintable(QStringLiteral("%1's mark %2 on %3: %4")
+                                                                     .arg(where, mark.drawn.name(), mark.under.name())
+                                                                     .arg(mark.contrast(), 0, 'f', 2)));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator =
+                button->style()
+                    ->subElementRect(qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                         : QStyle::SE_CheckBoxIndicator,
+                                     &option, button)
+                    .translated(r.topLeft());
+            const Seen edge = strongestOn(pixelsIn(off, indicator), mostFrequent(pixelsIn(off, r)));
+            QVERIFY2(edge.contrast() >= LineContrast, qPrintable(QStringLiteral("%1's edge %2 on %3: %4")
+                                                                     .arg(where, edge.drawn.name(), edge.under.name())
+                                                                     .arg(edge.contrast(), 0, 'f', 2)));
+        }
 }
 
 // clang-format off

@@ -3,10 +3,13 @@
 #include "game/cell_label.h"
 #include "shell/translations.h"
 #include "support/driving.h"
+#include "support/fake_desktop_contrast.h"
 #include "widgets/accessibility.h"
 #include "widgets/design.h"
+#include "widgets/desktop_contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/message_boxes.h"
+#include "widgets/readable_colours.h"
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -71,6 +74,7 @@ int buttonMarginOf(const QMessageBox* box)
 
 Q_DECLARE_METATYPE(quindo::MessageButtons)
 Q_DECLARE_METATYPE(quindo::MessageAnswer)
+Q_DECLARE_METATYPE(quindo::ContrastWish)
 
 class tst_Widgets : public QObject {
     Q_OBJECT
@@ -92,6 +96,10 @@ private slots:
     void fontsInPixels();
     void designFontsDrawnWithTheirLookAlikes_data();
     void designFontsDrawnWithTheirLookAlikes();
+    void highContrastWhereTheDesktopAsks_data();
+    void highContrastWhereTheDesktopAsks();
+    void highContrastPalettesReadable_data();
+    void highContrastPalettesReadable();
 };
 
 // clang-format off
@@ -308,6 +316,74 @@ void tst_Widgets::designFontsDrawnWithTheirLookAlikes()
     // Qt names the foundry too, "C059 [UKWN]", where two foundries make it.
     const QString resolved = QFontInfo(designFont({name.constData(), 12})).family();
     QCOMPARE(resolved.section(QStringLiteral(" ["), 0, 0), drawnWith);
+}
+
+// clang-format off
+void tst_Widgets::highContrastWhereTheDesktopAsks_data()
+{
+    QTest::addColumn<quindo::ContrastWish>("atStart");
+    QTest::addColumn<quindo::ContrastWish>("then");
+    const quindo::ContrastWish none;
+    const quindo::ContrastWish light{true, false};
+    const quindo::ContrastWish dark{true, true};
+    QTest::newRow("none, then light") << none << light;
+    QTest::newRow("light, then none") << light << none;
+    QTest::newRow("dark, then light") << dark << light;
+    QTest::newRow("light, then dark") << light << dark;
+    QTest::newRow("dark, then none") << dark << none;
+    QTest::newRow("none, then none") << none << none;
+}
+// clang-format on
+
+// Where the desktop wishes high contrast the application takes GNOME's
+// high-contrast palette, light or dark, from the start and as the wish
+// changes; when the wish ends, the scheme's own palette is back, and an open
+// window follows each change.
+void tst_Widgets::highContrastWhereTheDesktopAsks()
+{
+    QFETCH(quindo::ContrastWish, atStart);
+    QFETCH(quindo::ContrastWish, then);
+    const QPalette scheme = QApplication::palette();
+    const auto guard = qScopeGuard([&scheme] { QApplication::setPalette(scheme); });
+    const auto expected = [&scheme](quindo::ContrastWish wish) {
+        return wish.high ? quindo::highContrastPalette(wish.dark) : scheme;
+    };
+    quindo::test::FakeDesktopContrast desktop(atStart);
+    quindo::followDesktopContrast(desktop);
+    QVERIFY(QApplication::palette() == expected(atStart));
+    QLabel label(QStringLiteral("Quindo"));
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    desktop.set(then);
+    QVERIFY(QApplication::palette() == expected(then));
+    QCoreApplication::processEvents();
+    QCOMPARE(label.palette().color(QPalette::WindowText), expected(then).color(QPalette::WindowText));
+    QCOMPARE(label.palette().color(QPalette::Window), expected(then).color(QPalette::Window));
+}
+
+// GNOME's high-contrast palettes keep every text at 4.5:1 with what it is
+// drawn on, active, inactive and in a field, and the selection's text too.
+void tst_Widgets::highContrastPalettesReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void tst_Widgets::highContrastPalettesReadable()
+{
+    QFETCH(bool, dark);
+    const QPalette palette = quindo::highContrastPalette(dark);
+    constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> Texts[] = {
+        {QPalette::WindowText, QPalette::Window},       {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},       {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+    };
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const auto& [text, under] : Texts)
+            QVERIFY2(quindo::contrastRatio(palette.color(group, text), palette.color(group, under)) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2")
+                                    .arg(palette.color(group, text).name(), palette.color(group, under).name())));
 }
 
 QTEST_MAIN(tst_Widgets)
