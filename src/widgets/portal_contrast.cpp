@@ -86,7 +86,7 @@ std::optional<QVariant> PortalContrast::read(const QString& group, const QString
     call << group << key;
     const QDBusMessage reply = bus_.call(call, QDBus::Block, ReplyTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        return unwrapped(reply.arguments().constFirst());
+        return reply.arguments().constFirst();
     const QDBusError error(reply);
     if (readOne_ && error.type() == QDBusError::UnknownMethod) {
         readOne_ = false;
