@@ -81,21 +81,24 @@ void PortalContrast::settingChanged(const QString& group, const QString& key, co
 
 std::optional<QVariant> PortalContrast::read(const QString& group, const QString& key)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       readOne_ ? QStringLiteral("ReadOne") : QStringLiteral("Read"));
-    call << group << key;
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, ReplyTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        return reply.arguments().constFirst();
-    const QDBusError error(reply);
-    if (readOne_ && error.type() == QDBusError::UnknownMethod) {
-        readOne_ = false;
-        return read(group, key);
+    // ReadOne first; Read where the portal has no ReadOne.
+    for (;;) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            Service, Path, Interface, readOne_ ? QStringLiteral("ReadOne") : QStringLiteral("Read"));
+        call << group << key;
+        const QDBusMessage reply = bus_.call(call, QDBus::Block, ReplyTimeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            return reply.arguments().constFirst();
+        const QDBusError error(reply);
+        if (readOne_ && error.type() == QDBusError::UnknownMethod) {
+            readOne_ = false;
+            continue;
+        }
+        // Any other error is a key this portal does not know.
+        if (portalAbsent(error))
+            answers_ = false;
+        return std::nullopt;
     }
-    // Any other error is a key this portal does not know.
-    if (portalAbsent(error))
-        answers_ = false;
-    return std::nullopt;
 }
 
 bool PortalContrast::take(const QString& group, const QString& key, QVariant value)

@@ -91,11 +91,12 @@ int main(int argc, char* argv[])
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerVirtualObject(Path, &settings)
         || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
-        std::fprintf(stderr, "fake_portal: %s\n", qPrintable(bus.lastError().message()));
+        qCritical("fake_portal: %s", qPrintable(bus.lastError().message()));
         return 1;
     }
-    std::printf("ready\n");
-    std::fflush(stdout);
+    // The test reads this line once the name is taken.
+    if (std::fputs("ready\n", stdout) < 0 || std::fflush(stdout) != 0)
+        return 1;
 
     // Whole lines from standard input, however they arrive.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
