@@ -1,12 +1,14 @@
 // A desktop portal's Settings interface on the session bus that the
 // environment names (a private one, made by the test), answering from the
 // settings on its command line:
-//   fake_portal [--no-read-one] [GROUP KEY TYPE VALUE]...
+//   fake_portal [--no-read-one | --no-answer] [GROUP KEY TYPE VALUE]...
 // TYPE is u (a number), b (true or false) or s (a string). --no-read-one
 // answers as portals before 1.17 do: Read alone, which wraps each value in a
-// variant of its own. Once it owns its name it prints "ready". Each line
-// "GROUP KEY TYPE VALUE" on its standard input changes a setting and sends
-// SettingChanged; it ends when its standard input closes.
+// variant of its own; --no-answer answers nothing, as a portal that hangs.
+// Once it owns its name it prints "ready", and then "asked METHOD GROUP KEY"
+// for each question. Each line "GROUP KEY TYPE VALUE" on its standard input
+// changes a setting and sends SettingChanged; "sync" prints "synced" once
+// everything before it is done. It ends when its standard input closes.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -32,9 +34,15 @@ QVariant valueOf(const QString& type, const QString& text)
     return QVariant::fromValue(text);
 }
 
+void say(const QString& line)
+{
+    if (std::fputs(qPrintable(line + QLatin1Char('\n')), stdout) < 0 || std::fflush(stdout) != 0)
+        QCoreApplication::exit(1);
+}
+
 class Settings final : public QDBusVirtualObject {
 public:
-    explicit Settings(bool readOne) : readOne_(readOne) {}
+    Settings(bool readOne, bool answer) : readOne_(readOne), answer_(answer) {}
 
     void set(const QString& group, const QString& key, const QVariant& value)
     {
@@ -52,6 +60,12 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
+        QStringList asked{QStringLiteral("asked"), message.member()};
+        for (const QVariant& argument : message.arguments())
+            asked.append(argument.toString());
+        say(asked.join(QLatin1Char(' ')));
+        if (!answer_)
+            return true;
         const bool read = message.member() == QLatin1String("Read");
         const bool readOne = readOne_ && message.member() == QLatin1String("ReadOne");
         if (message.interface() != Interface || (!read && !readOne) || message.arguments().size() != 2) {
@@ -74,6 +88,7 @@ public:
 
 private:
     bool readOne_;
+    bool answer_;
     QHash<QString, QVariant> values_;
 };
 
@@ -84,7 +99,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool readOne = !args.removeOne(QStringLiteral("--no-read-one"));
-    Settings settings(readOne);
+    const bool answer = !args.removeOne(QStringLiteral("--no-answer"));
+    Settings settings(readOne, answer);
     for (qsizetype i = 0; i + 3 < args.size(); i += 4)
         settings.set(args.at(i), args.at(i + 1), valueOf(args.at(i + 2), args.at(i + 3)));
 
@@ -95,8 +111,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // The test reads this line once the name is taken.
-    if (std::fputs("ready\n", stdout) < 0 || std::fflush(stdout) != 0)
-        return 1;
+    say(QStringLiteral("ready"));
 
     // Whole lines from standard input, however they arrive.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -112,6 +127,8 @@ int main(int argc, char* argv[])
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char(' '));
             pending.remove(0, end + 1);
+            if (words == QStringList{QStringLiteral("sync")})
+                say(QStringLiteral("synced"));
             if (words.size() != 4)
                 continue;
             const QVariant value = valueOf(words.at(2), words.at(3));

@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,11 +53,14 @@ private slots:
     void paletteAsThePortalSays_data();
     void paletteAsThePortalSays();
     void followsTheSettingAsItChanges();
+    void aPortalThatDoesNotAnswerIsAskedOnce();
 
 private:
     // Starts the fake portal with `arguments`; it answers once this returns.
     void startPortal(const QStringList& arguments);
     void stopPortal();
+    // What the portal has been asked so far, as "METHOD GROUP KEY" lines.
+    QStringList questions();
     QPalette expected(bool high, bool dark) const { return high ? highContrastPalette(dark) : scheme_; }
 
     QTemporaryDir folder_;
@@ -117,6 +121,23 @@ void tst_Portal::stopPortal()
         return;
     portal_.closeWriteChannel();
     QVERIFY(portal_.waitForFinished(30000));
+}
+
+QStringList tst_Portal::questions()
+{
+    portal_.write("sync\n");
+    QByteArray said;
+    const auto synced = [&] {
+        said += portal_.readAll();
+        return said.contains("synced\n");
+    };
+    if (!QTest::qWaitFor(synced, 30000))
+        qWarning("the fake portal did not answer sync");
+    QStringList asked;
+    for (const QByteArray& line : said.split('\n'))
+        if (line.startsWith("asked "))
+            asked.append(QString::fromUtf8(line.mid(6)));
+    return asked;
 }
 
 // clang-format off
@@ -180,6 +201,23 @@ void tst_Portal::paletteAsThePortalSays()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(menu.palette().color(QPalette::Window), wanted.color(QPalette::Window));
     QCOMPARE(menu.palette().color(QPalette::WindowText), wanted.color(QPalette::WindowText));
+    // A portal without ReadOne is asked for it once, and with Read after.
+    if (settings.contains(QStringLiteral("--no-read-one")))
+        QCOMPARE(questions().filter(QRegularExpression(QStringLiteral("^ReadOne "))).size(), 1);
+}
+
+// A portal that hangs is asked one question, which goes unanswered, and
+// nothing more: the game starts in the scheme's own palette.
+void tst_Portal::aPortalThatDoesNotAnswerIsAskedOnce()
+{
+    startPortal({QStringLiteral("--no-answer"), QStringLiteral("org.freedesktop.appearance"),
+                 QStringLiteral("contrast"), QStringLiteral("u"), QStringLiteral("1")});
+    QDBusConnection bus = QDBusConnection::connectToBus(address_, QStringLiteral("test"));
+    PortalContrast contrast(bus);
+    QVERIFY(!contrast.wish().high);
+    followDesktopContrast(contrast);
+    QVERIFY(QApplication::palette() == scheme_);
+    QCOMPARE(questions(), QStringList{QStringLiteral("ReadOne org.freedesktop.appearance contrast")});
 }
 
 // The desktop's setting changes while the game runs: the palette follows
