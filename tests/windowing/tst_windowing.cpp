@@ -6,9 +6,11 @@
 #include "shell/frm_main.h"
 #include "shell/platform_choice.h"
 #include "shell/shell.h"
+#include "support/display_input.h"
 #include "support/driving.h"
 #include "support/test_shell.h"
 #include "widgets/message_boxes.h"
+#include "widgets/window_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,11 +97,13 @@ QWidget* windowInFront()
 
 enum class Game { UnoVsUno, VsMaquina };
 enum class Asking { Win, BoardWhileOver, MainMenuKey, QuitKey };
+enum class BoxState { Open, Answered, Covered };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Asking)
+Q_DECLARE_METATYPE(BoxState)
 
 class tst_Windowing : public QObject {
     Q_OBJECT
@@ -121,6 +125,8 @@ private slots:
     void aboutBoxStandsAloneOnceItsWindowGoes();
     void aboutBoxComesForwardOverTheNextWindow();
     void buriedAboutBoxComesForward();
+    void boxKeepsTheKeyboard_data();
+    void boxKeepsTheKeyboard();
 
     void platformChoice_data();
     void platformChoice();
@@ -407,6 +413,57 @@ void tst_Windowing::buriedAboutBoxComesForward()
     QCOMPARE(QApplication::activeWindow(), about);
     QCOMPARE(windowInFront(), about);
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// clang-format off
+void tst_Windowing::boxKeepsTheKeyboard_data()
+{
+    QTest::addColumn<BoxState>("state");
+    QTest::addColumn<bool>("boxHasIt");
+    QTest::newRow("the box open: it takes the keyboard back") << BoxState::Open << true;
+    QTest::newRow("the box answered: the window keeps it") << BoxState::Answered << false;
+    QTest::newRow("a newer box over it: the window keeps it") << BoxState::Covered << false;
+}
+// clang-format on
+
+// A compositor gives the keyboard to the window under an open box (a click
+// on it): the box asks for it back, and Enter then answers the box. A box
+// that has been answered, or that a newer box blocks in turn, leaves the
+// keyboard where it is given.
+void tst_Windowing::boxKeepsTheKeyboard()
+{
+    QFETCH(BoxState, state);
+    QFETCH(bool, boxHasIt);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto makeBox = [&window](QMessageBox& box) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.winId();
+        box.windowHandle()->setTransientParent(window.windowHandle());
+    };
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quindo"), QStringLiteral("La cruz gana!!!"), QMessageBox::Ok);
+    makeBox(box);
+    keepKeyboardWhileOpen(&box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QMessageBox newer(QMessageBox::NoIcon, QStringLiteral("Quindo"), QStringLiteral("Visite..."), QMessageBox::Ok);
+    if (state == BoxState::Answered) {
+        display::key(&box, Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+    } else if (state == BoxState::Covered) {
+        makeBox(newer);
+        newer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&newer));
+    }
+    display::activate(&window);
+    QTRY_VERIFY(!display::pending());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), boxHasIt ? box.windowHandle() : window.windowHandle());
+    if (state == BoxState::Open) {
+        display::key(&box, Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QMessageBox::Ok));
+    }
 }
 
 // clang-format off
