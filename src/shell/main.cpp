@@ -7,6 +7,7 @@
 #include "widgets/app_info.h"
 #include "widgets/fonts.h"
 #include "widgets/message_boxes.h"
+#include "widgets/window_hints.h"
 
 #include <QApplication>
 #include <QTime>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     // The shell decides when the application ends.
     QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
+    quindo::keepFixedSizeWindowsNormal();
     const bool qtSpeaksSpanish = quindo::installQtSpanish(app);
 
     quindo::QtMessageBoxes boxes(qtSpeaksSpanish);

@@ -10,6 +10,7 @@
 #include "support/driving.h"
 #include "support/test_shell.h"
 #include "widgets/message_boxes.h"
+#include "widgets/window_hints.h"
 #include "widgets/window_input.h"
 
 #include <QAction>
@@ -127,6 +128,8 @@ private slots:
     void buriedAboutBoxComesForward();
     void boxKeepsTheKeyboard_data();
     void boxKeepsTheKeyboard();
+    void fixedSizeWindowsStayNormal_data();
+    void fixedSizeWindowsStayNormal();
 
     void platformChoice_data();
     void platformChoice();
@@ -464,6 +467,45 @@ void tst_Windowing::boxKeepsTheKeyboard()
         QTRY_VERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QMessageBox::Ok));
     }
+}
+
+// clang-format off
+void tst_Windowing::fixedSizeWindowsStayNormal_data()
+{
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::addColumn<Qt::WindowState>("kept");
+    QTest::newRow("fixed size, maximized") << true << Qt::WindowMaximized << Qt::WindowNoState;
+    QTest::newRow("fixed size, full screen") << true << Qt::WindowFullScreen << Qt::WindowNoState;
+    QTest::newRow("fixed size, minimized") << true << Qt::WindowMinimized << Qt::WindowMinimized;
+    QTest::newRow("any size, maximized") << false << Qt::WindowMaximized << Qt::WindowMaximized;
+}
+// clang-format on
+
+// The window system changes a window's state (a compositor's maximize, from
+// a title bar the compositor does not draw): a window of fixed size is made
+// normal again, but may be minimized; a window of any size keeps the state.
+void tst_Windowing::fixedSizeWindowsStayNormal()
+{
+    QFETCH(bool, fixedSize);
+    QFETCH(Qt::WindowState, asked);
+    QFETCH(Qt::WindowState, kept);
+    keepFixedSizeWindowsNormal();
+    QWidget window;
+    if (fixedSize)
+        window.setFixedSize(200, 120);
+    else
+        window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // (Seen as the window system sets it, then as the window leaves it.)
+    Qt::WindowStates seen;
+    QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, &window,
+                     [&seen](Qt::WindowState state) { seen |= state; });
+    display::changeState(&window, asked);
+    QTRY_VERIFY(seen & asked);
+    QTRY_COMPARE(window.windowState(), Qt::WindowStates(kept));
+    QCOMPARE(window.size(), QSize(200, 120));
 }
 
 // clang-format off
