@@ -9,6 +9,7 @@
 #include "widgets/fonts.h"
 #include "widgets/message_boxes.h"
 #include "widgets/portal_contrast.h"
+#include "widgets/window_hints.h"
 
 #include <QApplication>
 #include <QTime>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     // The shell decides when the application ends.
     QApplication::setQuitOnLastWindowClosed(false);
     quindo::installFontSubstitutes();
+    quindo::keepFixedSizeWindowsNormal();
     const bool qtSpeaksSpanish = quindo::installQtSpanish(app);
     // GNOME's high-contrast setting, which Qt's platform themes do not pass
     // on, as the desktop's portal tells it, before the first window shows.

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
@@ -88,6 +89,8 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
     });
     leaveRoomForTitle(box);
     const QPointer<QWidget> asking(owner);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        keepKeyboardWhileOpen(&box);
     box.exec();
     if (asking)
         returnKeyboardTo(asking);

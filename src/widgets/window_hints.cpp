@@ -1,6 +1,10 @@
 #include "window_hints.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,7 +54,35 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// Watches every window's state.
+class FixedSizeNormal final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->minimumSize() == window->maximumSize()
+            && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            // Once Qt has done with the change it reports.
+            QMetaObject::invokeMethod(window, &QWidget::showNormal, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 }  // namespace
+
+void keepFixedSizeWindowsNormal()
+{
+    static QPointer<FixedSizeNormal> watching;
+    if (watching)
+        return;
+    watching = new FixedSizeNormal(qApp);
+    qApp->installEventFilter(watching);
+}
 
 void keepOutOfTaskBar(QWidget* window, bool alone)
 {

@@ -29,4 +29,12 @@ void drawNoFrame(QWidget* window);
 // system would have, when `window` holds the X11 input focus.
 void tellQtOfKeyboardFocus(QWidget* window);
 
+// A window of fixed size is never maximized, nor made full screen: from this
+// call on, one that is (by a Wayland compositor, which takes no word from a
+// program about a maximize button: GNOME draws no title bar for a Wayland
+// window, Qt draws one of its own with a maximize button on every window,
+// and GNOME 48 maximizes a fixed-size window with it) is made normal again
+// at once. On X11 the window managers already refuse, and nothing changes.
+void keepFixedSizeWindowsNormal();
+
 }  // namespace quindo

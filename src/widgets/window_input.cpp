@@ -155,7 +155,34 @@ private:
     QWidget* asking_;
 };
 
+// Watches, for as long as its box lives, where the keyboard goes: when the
+// window system gives it to a window the box blocks, the box asks for it
+// back, at once (a compositor grants the activation for the click that is
+// still being made).
+class KeyboardKeeper final : public QObject {
+public:
+    explicit KeyboardKeeper(QWidget* box) : QObject(box), box_(box)
+    {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focusMoved);
+    }
+
+private:
+    void focusMoved(QWindow* now)
+    {
+        if (now && now != box_->windowHandle() && box_->isVisible() && box_->isEnabled()
+            && QApplication::activeModalWidget() == box_)
+            box_->activateWindow();
+    }
+
+    QWidget* box_;
+};
+
 }  // namespace
+
+void keepKeyboardWhileOpen(QWidget* box)
+{
+    new KeyboardKeeper(box);
+}
 
 void returnKeyboardTo(QWidget* window)
 {

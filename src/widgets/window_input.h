@@ -40,4 +40,13 @@ bool takesInput(const QWidget* widget);
 // box goes), the window that asked has it, and Qt knows it has it.
 void returnKeyboardTo(QWidget* window);
 
+// While `box`, an application-modal window, is open, it keeps the keyboard:
+// where the window system gives the keyboard to a window the box blocks, the
+// box asks for it back. Qt delivers no key to a blocked window, not even to
+// its shortcuts, so Enter would no longer answer the box. For a Wayland
+// compositor, which does not know that the box blocks the program's other
+// windows and gives one of them the keyboard when it is clicked; on X11 the
+// window managers and returnKeyboardTo see to it.
+void keepKeyboardWhileOpen(QWidget* box);
+
 }  // namespace quindo

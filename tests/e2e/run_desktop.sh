@@ -115,17 +115,21 @@ until_true() {
 }
 is_active() { [[ "$(active)" == "$(hex "$1")" ]]; }
 # Waits up to 60 s (a nested compositor drawing in software on a loaded
-# machine is slow) for a visible window whose whole title is $1, and prints
-# its id; prints nothing when none comes. Each search is tried anew: one
-# that meets a window going away (the splash) gives up.
+# machine is slow) for a visible window whose whole title is $1 that the
+# window manager manages (one of _NET_CLIENT_LIST), and prints its id; prints
+# nothing when none comes. The managed window, not any of that title: mutter
+# 44 and later draw the title bars in a program of their own, whose frame
+# windows bear their client's title. Each search is tried anew: one that meets
+# a window going away (the splash) gives up.
 window_named() {
-    local id _
+    local id clients _
     for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && break
+        clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+            grep -qx "$(hex "$id")" <<<"$clients" && { echo "$id"; return 0; }
+        done
         sleep 0.1
     done
-    echo "$id"
 }
 # Waits for window $1 to have the keyboard (the window manager's word for
 # it), then types the keys that follow.
@@ -149,6 +153,9 @@ offers_no_maximize() {
         && ((!(flags & 2) || (decorations & 1) == 0 && (decorations & 64) == 0))
 }
 
+# What window $1 offers, for a failure's message.
+offers() { prop "$1" _NET_WM_ALLOWED_ACTIONS; prop "$1" _MOTIF_WM_HINTS; prop "$1" WM_NORMAL_HINTS | tr '\n' ' '; }
+
 # With QUINDO_SHOTS set to a folder, the screen is saved there at each step
 # that shows what is checked (scripts/screenshots takes them).
 shot() {
@@ -170,11 +177,11 @@ shot splash
 
 menu=$(window_named "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu"
-offers_no_maximize "$menu" || fail "the main menu offers to maximize"
+offers_no_maximize "$menu" || fail "the main menu offers to maximize: $(offers "$menu")"
 x_session_keys "$menu" Return
 uno=$(window_named "Quindo!!!")
 [[ -n "$uno" ]] || fail "no two-player window"
-offers_no_maximize "$uno" || fail "the two-player window offers to maximize"
+offers_no_maximize "$uno" || fail "the two-player window offers to maximize: $(offers "$uno")"
 
 step "a click under a win box, Enter: F1 opens the about box"
 x_session_keys "$uno" 1 4 2 5 3
@@ -219,7 +226,7 @@ type_in "$uno" F1
 about=$(window_named "Acerca del autor")
 [[ -n "$about" ]] || fail "F1 did not open the about box after the win box"
 until_true is_active "$about" || fail "the about box does not have the keyboard"
-offers_no_maximize "$about" || fail "the about box offers to maximize"
+offers_no_maximize "$about" || fail "the about box offers to maximize: $(offers "$about")"
 
 step "the about box alone: windows opened after it stand in front of it"
 x_session_keys "$uno" F8
@@ -239,7 +246,7 @@ vs=$(window_named "Quindo VS Máquina")
 [[ -n "$vs" ]] || fail "no vs-machine window"
 until_true above "$vs" "$about" || fail "the vs-machine window opened under the about box"
 shot about-box-behind
-offers_no_maximize "$vs" || fail "the vs-machine window offers to maximize"
+offers_no_maximize "$vs" || fail "the vs-machine window offers to maximize: $(offers "$vs")"
 
 step "a click raises the window clicked"
 # (Both windows are centred on the screen: the about box goes to a corner,

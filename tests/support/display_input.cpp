@@ -83,6 +83,12 @@ void closeRequest(const QWidget* window)
         QWindowSystemInterface::handleCloseEvent(handle);
 }
 
+void changeState(const QWidget* window, Qt::WindowState state)
+{
+    if (QWindow* handle = windowOf(window))
+        QWindowSystemInterface::handleWindowStateChanged(handle, state);
+}
+
 bool pending()
 {
     return QWindowSystemInterface::windowSystemEventsQueued() > 0;

@@ -29,6 +29,9 @@ void activate(const QWidget* widget);
 // What the title bar's close button and Alt+F4 send: the window manager's
 // request to close the window.
 void closeRequest(const QWidget* window);
+// The window system changes the state of the window of `window` (a
+// compositor's maximize, from a title bar the compositor does not draw).
+void changeState(const QWidget* window, Qt::WindowState state);
 // True while something posted is still waiting in the queue.
 bool pending();
 

@@ -6,9 +6,12 @@
 #include "shell/frm_main.h"
 #include "shell/platform_choice.h"
 #include "shell/shell.h"
+#include "support/display_input.h"
 #include "support/driving.h"
 #include "support/test_shell.h"
 #include "widgets/message_boxes.h"
+#include "widgets/window_hints.h"
+#include "widgets/window_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,11 +98,13 @@ QWidget* windowInFront()
 
 enum class Game { UnoVsUno, VsMaquina };
 enum class Asking { Win, BoardWhileOver, MainMenuKey, QuitKey };
+enum class BoxState { Open, Answered, Covered };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Asking)
+Q_DECLARE_METATYPE(BoxState)
 
 class tst_Windowing : public QObject {
     Q_OBJECT
@@ -121,6 +126,10 @@ private slots:
     void aboutBoxStandsAloneOnceItsWindowGoes();
     void aboutBoxComesForwardOverTheNextWindow();
     void buriedAboutBoxComesForward();
+    void boxKeepsTheKeyboard_data();
+    void boxKeepsTheKeyboard();
+    void fixedSizeWindowsStayNormal_data();
+    void fixedSizeWindowsStayNormal();
 
     void platformChoice_data();
     void platformChoice();
@@ -407,6 +416,96 @@ void tst_Windowing::buriedAboutBoxComesForward()
     QCOMPARE(QApplication::activeWindow(), about);
     QCOMPARE(windowInFront(), about);
     QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// clang-format off
+void tst_Windowing::boxKeepsTheKeyboard_data()
+{
+    QTest::addColumn<BoxState>("state");
+    QTest::addColumn<bool>("boxHasIt");
+    QTest::newRow("the box open: it takes the keyboard back") << BoxState::Open << true;
+    QTest::newRow("the box answered: the window keeps it") << BoxState::Answered << false;
+    QTest::newRow("a newer box over it: the window keeps it") << BoxState::Covered << false;
+}
+// clang-format on
+
+// A compositor gives the keyboard to the window under an open box (a click
+// on it): the box asks for it back, and Enter then answers the box. A box
+// that has been answered, or that a newer box blocks in turn, leaves the
+// keyboard where it is given.
+void tst_Windowing::boxKeepsTheKeyboard()
+{
+    QFETCH(BoxState, state);
+    QFETCH(bool, boxHasIt);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto makeBox = [&window](QMessageBox& box) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.winId();
+        box.windowHandle()->setTransientParent(window.windowHandle());
+    };
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quindo"), QStringLiteral("La cruz gana!!!"), QMessageBox::Ok);
+    makeBox(box);
+    keepKeyboardWhileOpen(&box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QMessageBox newer(QMessageBox::NoIcon, QStringLiteral("Quindo"), QStringLiteral("Visite..."), QMessageBox::Ok);
+    if (state == BoxState::Answered) {
+        display::key(&box, Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+    } else if (state == BoxState::Covered) {
+        makeBox(newer);
+        newer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&newer));
+    }
+    display::activate(&window);
+    QTRY_VERIFY(!display::pending());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), boxHasIt ? box.windowHandle() : window.windowHandle());
+    if (state == BoxState::Open) {
+        display::key(&box, Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QMessageBox::Ok));
+    }
+}
+
+// clang-format off
+void tst_Windowing::fixedSizeWindowsStayNormal_data()
+{
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::addColumn<Qt::WindowState>("kept");
+    QTest::newRow("fixed size, maximized") << true << Qt::WindowMaximized << Qt::WindowNoState;
+    QTest::newRow("fixed size, full screen") << true << Qt::WindowFullScreen << Qt::WindowNoState;
+    QTest::newRow("fixed size, minimized") << true << Qt::WindowMinimized << Qt::WindowMinimized;
+    QTest::newRow("any size, maximized") << false << Qt::WindowMaximized << Qt::WindowMaximized;
+}
+// clang-format on
+
+// The window system changes a window's state (a compositor's maximize, from
+// a title bar the compositor does not draw): a window of fixed size is made
+// normal again, but may be minimized; a window of any size keeps the state.
+void tst_Windowing::fixedSizeWindowsStayNormal()
+{
+    QFETCH(bool, fixedSize);
+    QFETCH(Qt::WindowState, asked);
+    QFETCH(Qt::WindowState, kept);
+    keepFixedSizeWindowsNormal();
+    QWidget window;
+    if (fixedSize)
+        window.setFixedSize(200, 120);
+    else
+        window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // (Seen as the window system sets it, then as the window leaves it.)
+    Qt::WindowStates seen;
+    QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, &window,
+                     [&seen](Qt::WindowState state) { seen |= state; });
+    display::changeState(&window, asked);
+    QTRY_VERIFY(seen & asked);
+    QTRY_COMPARE(window.windowState(), Qt::WindowStates(kept));
+    QCOMPARE(window.size(), QSize(200, 120));
 }
 
 // clang-format off
