@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/app_info.h"
 #include "widgets/artwork.h"
 #include "widgets/design.h"
@@ -84,7 +85,7 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);
     // Read without the dots, which a voice spells out.
-    cmdSysInfo->setAccessibleName(QStringLiteral("Info del sisitema"));
+    cmdSysInfo->setAccessibleName(heardAs(cmdSysInfo->text()));
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 
