@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A blind player's game against the machine, under the real screen reader:
-# Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop (its
-# own X server, window manager, D-Bus session, home and runtime folders, all
-# inside WORK). The player uses keys alone and waits for what Orca says, as a
+# A blind player's game against the machine, then the two-player board, a
+# game window's menus, the about box and quitting, under the real screen
+# reader: Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop
+# (its own X server, window manager, D-Bus session, home and runtime folders,
+# all inside WORK). The player uses keys alone and waits for what Orca says, as a
 # blind player does; the test asserts the game's own sentences in the order
 # Orca says them (the SPEECH OUTPUT lines of its debug log), whatever words
 # Orca's release puts around them, that each was spoken to its end, and how
@@ -351,6 +352,32 @@ expect_said "Abajo en el centro, vacía"
 [[ $(heard | tail -n +"$two_players" | grep -cxF -- "$hint") -eq 1 ]] \
     || { speech >"$said"; fail "the board's hint was read more than once"; }
 
+step "the menus by keys: each item without dots, with its key"
+keys alt+a
+expect_said "Jugar de nuevo F2"
+keys Down
+expect_said "Menú principal F8"
+keys Down
+expect_said "Salir F4"
+keys Right
+expect_said "Acerca F1"
+
+step "the about box, read whole as it opens"
+keys Return
+about="Acerca del autor. Vendrake Quindo. Versión 1.5 Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite www.vendrake.example Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o distribución sin autorización está prohibida"
+expect_said "$about"
+focused_on "Acerca del autor"
+keys Escape
+
+step "quitting: the last box, its title said without dots (checked below)"
+focused_on "Quindo!!!"
+keys F4
+expect_said "¿Confirma salir del quindo Vendrake?"
+focused_on "Quindo"
+keys Return
+expect_said "www.vendrake.example"
+keys Return
+
 # Each sentence once: the game's whole story, in order.
 speech >"$said"
 heard | grep -E '^(Nueva partida|Ocupada|Empate|Arriba: .*|(Cruz|Círculo|Máquina|Tú) [0-9].*)$' \
@@ -380,6 +407,10 @@ first_after_win=$(heard | tail -n +$((win_said + 1)) | grep -m1 -E '^(Nueva part
 # No cell name is read with a colon (the whole board is, after each row's name).
 if heard | grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' | grep -vE '^Arriba: .*\. Abajo: ' >&2; then
     fail "a cell name with a colon"
+fi
+# No "..." reached the voice: Orca spells the dots out ("dot dot dot").
+if grep -iE 'dot dot dot|punto punto punto' "$spoken" >&2; then
+    fail "the voice spelled out dots"
 fi
 # Nothing of Qt's accessibility bridge on the game's output: it prints only
 # when it loses track of what the screen reader asks about. (Qt 6.8's bridge
