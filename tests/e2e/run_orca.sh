@@ -228,6 +228,23 @@ expect() {
     completed_so_far=$line
 }
 
+# The line after line $2 of what Orca said where it said the menu item $3
+# with its key $4: in one breath (Orca 43, "Jugar de nuevo F2") or as the
+# name, then the key (Orca 48).
+item_line() {
+    heard | awk -v after="$1" -v name="$2" -v key="$3" '
+        NR > after && ($0 == name " " key || (previous == name && $0 == key)) { print NR; exit }
+        { previous = $0 }'
+}
+expect_item() {
+    local name=$1 key=$2 line=""
+    if ! wait_for 'line=$(item_line $heard_so_far "$name" "$key"); [[ -n "$line" ]]' 120; then
+        speech >"$said"
+        fail "Orca did not say the menu item \"$name\" with its key $key"
+    fi
+    heard_so_far=$line
+}
+
 orca_speaks() { speech | grep -qxF "Screen reader on."; }
 wait_for 'orca_speaks || ! kill -0 "$orca_pid" 2>/dev/null' 60
 orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
@@ -354,13 +371,13 @@ expect_said "Abajo en el centro, vacía"
 
 step "the menus by keys: each item without dots, with its key"
 keys alt+a
-expect_said "Jugar de nuevo F2"
+expect_item "Jugar de nuevo" F2
 keys Down
-expect_said "Menú principal F8"
+expect_item "Menú principal" F8
 keys Down
-expect_said "Salir F4"
+expect_item Salir F4
 keys Right
-expect_said "Acerca F1"
+expect_item Acerca F1
 
 step "the about box, read whole as it opens"
 keys Return
@@ -369,13 +386,14 @@ expect_said "$about"
 focused_on "Acerca del autor"
 keys Escape
 
-step "quitting: the last box, its title said without dots (checked below)"
+step "quitting: the last box named without its dots"
 focused_on "Quindo!!!"
 keys F4
 expect_said "¿Confirma salir del quindo Vendrake?"
 focused_on "Quindo"
 keys Return
-expect_said "www.vendrake.example"
+expect_said "alert Visite"
+focused_on "Visite..."
 keys Return
 
 # Each sentence once: the game's whole story, in order.
