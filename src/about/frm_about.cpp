@@ -160,11 +160,16 @@ void frmAbout::Form_Load()
     lblTitle->setAccessibleName(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
 }
 
-// A key typed right behind the one that closed the box finds it closed.
+// A key typed right behind the one that closed the box finds it closed. The
+// box is closed for good before Qt closes it, which would delete it at once:
+// while a screen reader listens it is kept a while, for the questions the
+// reader still has about it (see closeForGood), and no longer follows its
+// owner.
 void frmAbout::done(int result)
 {
-    QDialog::done(result);
+    disconnect(ownerHides_);
     closeForGood(this);
+    QDialog::done(result);
 }
 
 void frmAbout::on_cmdSysInfo_clicked()
