@@ -325,7 +325,8 @@ void tst_Shell::menuItemsHeardWithTheirKeys()
     for (int i = 0; i < menuInterface->childCount(); ++i)
         if (menuInterface->child(i)->object() == action)
             itemInterface = menuInterface->child(i);
-    QVERIFY(itemInterface);
+    if (!itemInterface)
+        QFAIL("the menu's interface has no child for the item");
     QCOMPARE(itemInterface->role(), QAccessible::MenuItem);
     QCOMPARE(itemInterface->text(QAccessible::Name), name);
     QCOMPARE(itemInterface->text(QAccessible::Accelerator), action->shortcut().toString());
