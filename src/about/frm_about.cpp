@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/app_info.h"
 #include "widgets/artwork.h"
 #include "widgets/design.h"
@@ -19,7 +20,7 @@ constexpr int ClientWidth = 5730;
 constexpr int ClientHeight = 3555;
 
 constexpr ControlDesign Label1{"Label1", "#", {240, 120, 495, 855}, {"Times New Roman", 36}};
-constexpr ControlDesign lblTitle{"lblTitle", "Vendrake Quindo", {1080, 240, 3885, 480}};
+constexpr ControlDesign lblTitleDesign{"lblTitle", "Vendrake Quindo", {1080, 240, 3885, 480}};
 constexpr ControlDesign lblVersionDesign{"lblVersion", "", {1050, 780, 3885, 225}};
 constexpr ControlDesign lblDescription{
     "lblDescription",
@@ -61,7 +62,8 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     place<QLabel>(this, Label1);
     // Black text on the dialog's colour, in every colour scheme where black
     // shows on it; the scheme's text colour where it would not.
-    keepBlack(place<QLabel>(this, lblTitle));
+    lblTitle = place<QLabel>(this, lblTitleDesign);
+    keepBlack(lblTitle);
     lblVersion = place<QLabel>(this, lblVersionDesign);
     auto* description = place<QLabel>(this, lblDescription);
     description->setText(description->text() + QLatin1Char(' ') + QString::fromUtf8(app::MakerWebAddress));
@@ -84,7 +86,7 @@ frmAbout::frmAbout(MessageBoxes& boxes, registry::Registry& registry, ProgramLau
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);
     // Read without the dots, which a voice spells out.
-    cmdSysInfo->setAccessibleName(QStringLiteral("Info del sisitema"));
+    cmdSysInfo->setAccessibleName(heardAs(cmdSysInfo->text()));
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 
@@ -152,13 +154,22 @@ void frmAbout::belongTo(QWidget* window)
 void frmAbout::Form_Load()
 {
     lblVersion->setText(versionLine());
+    // A screen reader reads the box as it opens by its labels of three words
+    // or more, and would leave out the title line and the version line: the
+    // title is heard with the version line under it, as one.
+    lblTitle->setAccessibleName(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
 }
 
-// A key typed right behind the one that closed the box finds it closed.
+// A key typed right behind the one that closed the box finds it closed. The
+// box is closed for good before Qt closes it, which would delete it at once:
+// while a screen reader listens it is kept a while, for the questions the
+// reader still has about it (see closeForGood), and no longer follows its
+// owner.
 void frmAbout::done(int result)
 {
-    QDialog::done(result);
+    disconnect(ownerHides_);
     closeForGood(this);
+    QDialog::done(result);
 }
 
 void frmAbout::on_cmdSysInfo_clicked()

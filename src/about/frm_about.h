@@ -41,6 +41,7 @@ private:
     registry::Registry& registry_;
     ProgramLauncher& launcher_;
 
+    QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;

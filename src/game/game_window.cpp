@@ -82,6 +82,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
     fef->setObjectName(QStringLiteral("fef"));
+    readItemsWithTheirKeys(fef);
     mnuAgain = fef->addAction(QStringLiteral("&Jugar de nuevo"));
     mnuAgain->setObjectName(QStringLiteral("mnuAgain"));
     mnuAgain->setShortcut(Qt::Key_F2);
@@ -94,6 +95,7 @@ GameWindow::GameWindow(const GameWindowDesign& design, MessageBoxes& boxes, QWid
 
     fwefw = menuBar()->addMenu(QStringLiteral("Ayuda"));
     fwefw->setObjectName(QStringLiteral("fwefw"));
+    readItemsWithTheirKeys(fwefw);
     mnuAbout_ = fwefw->addAction(QStringLiteral("Acerca..."));
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout_->setShortcut(Qt::Key_F1);

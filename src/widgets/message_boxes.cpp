@@ -1,5 +1,6 @@
 #include "message_boxes.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/app_info.h"
 #include "widgets/window_input.h"
 
@@ -49,6 +50,8 @@ MessageAnswer QtMessageBoxes::show(QWidget* owner, const QString& text, MessageB
         new QMessageBox(QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(app::Title) : title, QString());
     const auto release = qScopeGuard([boxWindow] { releaseWhenHeard(boxWindow); });
     QMessageBox& box = *boxWindow;
+    // A screen reader names the box by its title, without dots ("Visite...").
+    box.setAccessibleName(heardAs(box.windowTitle()));
     // The text is not a text control (one that selects with the mouse): such a
     // label reports its text to assistive technology as an edit, which the
     // box's label cannot be, and Qt's bridge would print a warning for it.

@@ -11,6 +11,7 @@
 #include "support/widget_checks.h"
 #include "widgets/fonts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +57,8 @@ private slots:
     void posixLaunchStartsAProgram();
 
     void boxShowsTheProduct();
+    void boxReadWhole_data();
+    void boxReadWhole();
     void f1OpensOneBox();
     void escapeClosesWhereverTheFocusIs();
     void enterPressesTheButtonWithTheFocus();
@@ -260,6 +263,36 @@ void tst_About::boxShowsTheProduct()
     QCOMPARE(box->size(), QSize(382, 237));
     const QStringList clipped = quindo::test::clippedTexts(box);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+// clang-format off
+void tst_About::boxReadWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("heard");
+    // A screen reader reads a dialog as it opens by its labels of three words
+    // or more: the title line is heard with the version line under it.
+    QTest::newRow("title and version") << "lblTitle" << "Vendrake Quindo. Versión 1.5";
+    QTest::newRow("version") << "lblVersion" << "Versión 1.5";
+    QTest::newRow("thanks") << "lblDescription"
+        << "Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite www.vendrake.example";
+    QTest::newRow("warning") << "lblDisclaimer"
+        << "Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o distribución sin autorización está prohibida.";
+    QTest::newRow("OK") << "cmdOK" << "OK";
+    // Without the dots, which a voice spells out.
+    QTest::newRow("system information") << "cmdSysInfo" << "Info del sisitema";
+}
+// clang-format on
+
+void tst_About::boxReadWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, heard);
+    frmAbout* box = openFromGame();
+    QVERIFY(box);
+    auto* widget = box->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), heard);
 }
 
 void tst_About::f1OpensOneBox()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A blind player's game against the machine, under the real screen reader:
-# Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop (its
-# own X server, window manager, D-Bus session, home and runtime folders, all
-# inside WORK). The player uses keys alone and waits for what Orca says, as a
+# A blind player's game against the machine, then the two-player board, a
+# game window's menus, the about box and quitting, under the real screen
+# reader: Orca, with Speech Dispatcher, on the AT-SPI bus of a private desktop
+# (its own X server, window manager, D-Bus session, home and runtime folders,
+# all inside WORK). The player uses keys alone and waits for what Orca says, as a
 # blind player does; the test asserts the game's own sentences in the order
 # Orca says them (the SPEECH OUTPUT lines of its debug log), whatever words
 # Orca's release puts around them, that each was spoken to its end, and how
@@ -227,6 +228,23 @@ expect() {
     completed_so_far=$line
 }
 
+# The line after line $2 of what Orca said where it said the menu item $3
+# with its key $4: in one breath (Orca 43, "Jugar de nuevo F2") or as the
+# name, then the key (Orca 48).
+item_line() {
+    heard | awk -v after="$1" -v name="$2" -v key="$3" '
+        NR > after && ($0 == name " " key || (previous == name && $0 == key)) { print NR; exit }
+        { previous = $0 }'
+}
+expect_item() {
+    local name=$1 key=$2 line=""
+    if ! wait_for 'line=$(item_line $heard_so_far "$name" "$key"); [[ -n "$line" ]]' 120; then
+        speech >"$said"
+        fail "Orca did not say the menu item \"$name\" with its key $key"
+    fi
+    heard_so_far=$line
+}
+
 orca_speaks() { speech | grep -qxF "Screen reader on."; }
 wait_for 'orca_speaks || ! kill -0 "$orca_pid" 2>/dev/null' 60
 orca_speaks || fail "Orca did not start speaking: $(tail -5 "$log" 2>/dev/null)"
@@ -351,6 +369,33 @@ expect_said "Abajo en el centro, vacía"
 [[ $(heard | tail -n +"$two_players" | grep -cxF -- "$hint") -eq 1 ]] \
     || { speech >"$said"; fail "the board's hint was read more than once"; }
 
+step "the menus by keys: each item without dots, with its key"
+keys alt+a
+expect_item "Jugar de nuevo" F2
+keys Down
+expect_item "Menú principal" F8
+keys Down
+expect_item Salir F4
+keys Right
+expect_item Acerca F1
+
+step "the about box, read whole as it opens"
+keys Return
+about="Acerca del autor. Vendrake Quindo. Versión 1.5 Muchas gracias por usar este programa. Para más información, ayuda, trucos y más visite www.vendrake.example Advertencia: este programa está protegido por las leyes de derechos de autor. Su copia o distribución sin autorización está prohibida"
+expect_said "$about"
+focused_on "Acerca del autor"
+keys Escape
+
+step "quitting: the last box named without its dots"
+focused_on "Quindo!!!"
+keys F4
+expect_said "¿Confirma salir del quindo Vendrake?"
+focused_on "Quindo"
+keys Return
+expect_said "alert Visite"
+focused_on "Visite..."
+keys Return
+
 # Each sentence once: the game's whole story, in order.
 speech >"$said"
 heard | grep -E '^(Nueva partida|Ocupada|Empate|Arriba: .*|(Cruz|Círculo|Máquina|Tú) [0-9].*)$' \
@@ -380,6 +425,10 @@ first_after_win=$(heard | tail -n +$((win_said + 1)) | grep -m1 -E '^(Nueva part
 # No cell name is read with a colon (the whole board is, after each row's name).
 if heard | grep -E '^(Arriba|En medio|Centro|Abajo)[^,]*:' | grep -vE '^Arriba: .*\. Abajo: ' >&2; then
     fail "a cell name with a colon"
+fi
+# No "..." reached the voice: Orca spells the dots out ("dot dot dot").
+if grep -iE 'dot dot dot|punto punto punto' "$spoken" >&2; then
+    fail "the voice spelled out dots"
 fi
 # Nothing of Qt's accessibility bridge on the game's output: it prints only
 # when it loses track of what the screen reader asks about. (Qt 6.8's bridge

@@ -14,9 +14,11 @@
 #include "widgets/message_boxes.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +47,8 @@ private slots:
     void mainMenuIsReadAsADialog();
     void windowsReadWithTheirRolesFromTheStart_data();
     void windowsReadWithTheirRolesFromTheStart();
+    void menuItemsHeardWithTheirKeys_data();
+    void menuItemsHeardWithTheirKeys();
     void salirAndCloseEndIt_data();
     void salirAndCloseEndIt();
     void backToMainMenu_data();
@@ -277,6 +281,75 @@ void tst_Shell::windowsReadWithTheirRolesFromTheStart()
     }
     QCOMPARE(firstRole, QAccessible::Role(role));
     QVERIFY2(late.isEmpty(), qPrintable(late.join(QStringLiteral("; "))));
+}
+
+// clang-format off
+void tst_Shell::menuItemsHeardWithTheirKeys_data()
+{
+    QTest::addColumn<bool>("vsMachine");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("two players, Jugar de nuevo") << false << "fef" << "mnuAgain" << "Jugar de nuevo" << "j;<Alt>a:j;F2";
+    QTest::newRow("two players, Menú principal") << false << "fef" << "mnuPPal" << "Menú principal" << "m;<Alt>a:m;F8";
+    QTest::newRow("two players, Salir") << false << "fef" << "mnuEnd" << "Salir" << ";;F4";
+    QTest::newRow("two players, Acerca") << false << "fwefw" << "mnuAbout" << "Acerca" << ";;F1";
+    QTest::newRow("vs machine, Jugar de nuevo") << true << "fef" << "mnuAgain" << "Jugar de nuevo" << "j;<Alt>a:j;F2";
+    QTest::newRow("vs machine, Menú principal") << true << "fef" << "mnuPPal" << "Menú principal" << "m;<Alt>a:m;F8";
+    QTest::newRow("vs machine, Salir") << true << "fef" << "mnuEnd" << "Salir" << "s;<Alt>a:s;F4";
+    QTest::newRow("vs machine, Acerca") << true << "fwefw" << "mnuAbout" << "Acerca" << ";;F1";
+}
+// clang-format on
+
+// A screen reader names each item of a game window's menus without the dots
+// a voice would spell out, and says its key with it: the last part of the
+// item's keys as AT-SPI reads them, "mnemonic;full path;accelerator". The item
+// is pressed through its interface as through the menu.
+void tst_Shell::menuItemsHeardWithTheirKeys()
+{
+    QFETCH(bool, vsMachine);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    GameWindow* game = vsMachine ? static_cast<GameWindow*>(app->shell.openVSMaquina()) : app->shell.openUnoVsUno();
+    auto* items = game->findChild<QMenu*>(menu);
+    QVERIFY(items);
+    auto* action = game->findChild<QAction*>(item);
+    QVERIFY(action);
+
+    // The item as the menu's interface gives it, as a screen reader walks it.
+    QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(items);
+    QAccessibleInterface* itemInterface = nullptr;
+    for (int i = 0; i < menuInterface->childCount(); ++i)
+        if (menuInterface->child(i)->object() == action)
+            itemInterface = menuInterface->child(i);
+    if (!itemInterface)
+        QFAIL("the menu's interface has no child for the item");
+    QCOMPARE(itemInterface->role(), QAccessible::MenuItem);
+    QCOMPARE(itemInterface->text(QAccessible::Name), name);
+    QCOMPARE(itemInterface->text(QAccessible::Accelerator), action->shortcut().toString());
+    QCOMPARE(itemInterface->parent()->object(), items);
+    QCOMPARE(menuInterface->indexOfChild(itemInterface), int(items->actions().indexOf(action)));
+    QAccessibleActionInterface* actions = itemInterface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{keys});
+
+    // The item with the menu's focus is the focused one, in its place.
+    QVERIFY(itemInterface->state().invisible);
+    items->popup(game->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(items));
+    items->setActiveAction(action);
+    QVERIFY(itemInterface->state().focused);
+    QVERIFY(!itemInterface->state().invisible);
+    QCOMPARE(itemInterface->rect(), items->actionGeometry(action).translated(items->mapToGlobal(QPoint(0, 0))));
+    items->hide();
+
+    QSignalSpy pressed(action, &QAction::triggered);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed.count(), 1);
 }
 
 // clang-format off

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -90,6 +91,10 @@ private slots:
     void messageBox();
     void boxesFollowTheApplicationStyle();
     void widgetsExposedWithTheirRole();
+    void heardAs_data();
+    void heardAs();
+    void menuItemsReadWithTheirKeys_data();
+    void menuItemsReadWithTheirKeys();
     void qtSpeaksSpanish();
     void twips_data();
     void twips();
@@ -109,19 +114,21 @@ void tst_Widgets::messageBox_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QString>("heardTitle");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<MessageAnswer>("answer");
     const QStringList okCancel{"Aceptar", "Cancelar"};
     QTest::newRow("OK alone, Enter") << MessageButtons::Ok << QString() << int(Qt::Key_Return) << "Quindo"
-                                     << QStringList{"Aceptar"} << MessageAnswer::Ok;
+                                     << "Quindo" << QStringList{"Aceptar"} << MessageAnswer::Ok;
     QTest::newRow("OK alone, Escape") << MessageButtons::Ok << QString() << int(Qt::Key_Escape) << "Quindo"
-                                      << QStringList{"Aceptar"} << MessageAnswer::Ok;
+                                      << "Quindo" << QStringList{"Aceptar"} << MessageAnswer::Ok;
     QTest::newRow("OK and Cancel, Enter") << MessageButtons::OkCancel << QString() << int(Qt::Key_Return)
-                                          << "Quindo" << okCancel << MessageAnswer::Ok;
+                                          << "Quindo" << "Quindo" << okCancel << MessageAnswer::Ok;
     QTest::newRow("OK and Cancel, Escape") << MessageButtons::OkCancel << QString() << int(Qt::Key_Escape)
-                                           << "Quindo" << okCancel << MessageAnswer::Cancel;
+                                           << "Quindo" << "Quindo" << okCancel << MessageAnswer::Cancel;
+    // The title a screen reader says is without the dots a voice spells out.
     QTest::newRow("own title") << MessageButtons::Ok << "Visite..." << int(Qt::Key_Return) << "Visite..."
-                               << QStringList{"Aceptar"} << MessageAnswer::Ok;
+                               << "Visite" << QStringList{"Aceptar"} << MessageAnswer::Ok;
 }
 // clang-format on
 
@@ -131,11 +138,13 @@ void tst_Widgets::messageBox()
     QFETCH(QString, title);
     QFETCH(int, key);
     QFETCH(QString, shownTitle);
+    QFETCH(QString, heardTitle);
     QFETCH(QStringList, captions);
     QFETCH(MessageAnswer, answer);
 
     // Look at the box while it waits, then answer it with the key.
     QString seenTitle;
+    QString nameHeard;
     QStringList seenCaptions;
     bool modal = false;
     bool noIcon = false;
@@ -150,6 +159,7 @@ void tst_Widgets::messageBox()
         QVERIFY(box);
         transientParent = box->windowHandle()->transientParent();
         seenTitle = box->windowTitle();
+        nameHeard = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         modal = box->windowModality() == Qt::ApplicationModal;
         noIcon = box->icon() == QMessageBox::NoIcon;
         buttonMargin = buttonMarginOf(box);
@@ -165,6 +175,7 @@ void tst_Widgets::messageBox()
     QCOMPARE(got, answer);
     QCOMPARE(transientParent, owner.windowHandle());
     QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(nameHeard, heardTitle);
     QVERIFY(modal);
     QVERIFY(noIcon);
     // ... and the rest of the application's style.
@@ -215,6 +226,84 @@ void tst_Widgets::widgetsExposedWithTheirRole()
     QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
     // Other widgets keep the role of their class.
     QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Border);
+}
+
+// clang-format off
+void tst_Widgets::heardAs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("dots") << "Acerca..." << "Acerca";
+    QTest::newRow("mnemonic and dots") << "&Info del sisitema..." << "Info del sisitema";
+    QTest::newRow("mnemonic") << "&Jugar de nuevo" << "Jugar de nuevo";
+    QTest::newRow("mnemonic inside") << "Men&ú principal" << "Menú principal";
+    QTest::newRow("a doubled ampersand") << "Cruz && círculo" << "Cruz & círculo";
+    QTest::newRow("one period") << "Empate." << "Empate.";
+    QTest::newRow("dots inside") << "Uno... dos" << "Uno... dos";
+    QTest::newRow("plain") << "Dificultad baja" << "Dificultad baja";
+}
+// clang-format on
+
+void tst_Widgets::heardAs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, heard);
+    QCOMPARE(quindo::heardAs(text), heard);
+}
+
+// clang-format off
+void tst_Widgets::menuItemsReadWithTheirKeys_data()
+{
+    QTest::addColumn<QString>("menuTitle");
+    QTest::addColumn<bool>("readWithKeys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("F key, mnemonics") << "&Archivo" << true << "&Jugar de nuevo" << QKeySequence(Qt::Key_F2)
+                                      << "Jugar de nuevo" << QStringList{"j;<Alt>a:j;F2"};
+    QTest::newRow("F key, no mnemonic") << "Ayuda" << true << "Acerca..." << QKeySequence(Qt::Key_F1) << "Acerca"
+                                        << QStringList{";;F1"};
+    QTest::newRow("the menu without a mnemonic") << "Ayuda" << true << "&Salir" << QKeySequence(Qt::Key_F4)
+                                                 << "Salir" << QStringList{"s;;F4"};
+    QTest::newRow("modifiers") << "&Archivo" << true << "&Salir" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)
+                               << "Salir" << QStringList{"s;<Alt>a:s;<Control><Shift>q"};
+    QTest::newRow("mnemonic alone") << "&Archivo" << true << "&Salir" << QKeySequence() << "Salir"
+                                    << QStringList{"s;<Alt>a:s;"};
+    QTest::newRow("no keys") << "&Archivo" << true << "Salir" << QKeySequence() << "Salir" << QStringList{};
+    // A menu not given keeps Qt's own items.
+    QTest::newRow("Qt's own") << "&Archivo" << false << "Acerca..." << QKeySequence(Qt::Key_F1) << "Acerca..."
+                              << QStringList{};
+}
+// clang-format on
+
+void tst_Widgets::menuItemsReadWithTheirKeys()
+{
+    QFETCH(QString, menuTitle);
+    QFETCH(bool, readWithKeys);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, name);
+    QFETCH(QStringList, keys);
+    QMenu menu(menuTitle);
+    if (readWithKeys)
+        readItemsWithTheirKeys(&menu);
+    QAction* item = menu.addAction(text);
+    item->setShortcut(shortcut);
+    QMenu* submenu = menu.addMenu(QStringLiteral("&Más"));
+    menu.addSeparator();
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    QCOMPARE(list->childCount(), 3);
+    QAccessibleInterface* read = list->child(0);
+    QCOMPARE(read->object(), item);
+    QCOMPARE(read->text(QAccessible::Name), name);
+    QCOMPARE(read->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+    // A submenu and a separator are as Qt makes them.
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Más"));
+    QCOMPARE(list->child(1)->childCount(), 1);
+    QCOMPARE(list->child(1)->child(0)->object(), submenu);
+    QCOMPARE(list->child(2)->role(), QAccessible::Separator);
 }
 
 void tst_Widgets::qtSpeaksSpanish()
