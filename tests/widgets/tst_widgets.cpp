@@ -6,6 +6,7 @@
 #include "support/fake_desktop_contrast.h"
 #include "widgets/accessibility.h"
 #include "widgets/design.h"
+#include "widgets/design_button.h"
 #include "widgets/desktop_contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/message_boxes.h"
@@ -105,6 +106,8 @@ private slots:
     void highContrastWhereTheDesktopAsks();
     void highContrastPalettesReadable_data();
     void highContrastPalettesReadable();
+    void enterPressesAsSpaceDoes_data();
+    void enterPressesAsSpaceDoes();
 };
 
 // clang-format off
@@ -477,3 +480,47 @@ void tst_Widgets::highContrastPalettesReadable()
 
 QTEST_MAIN(tst_Widgets)
 #include "tst_widgets.moc"
+
+// clang-format off
+void tst_Widgets::enterPressesAsSpaceDoes_data()
+{
+    // Each key event in turn: "press", "repeat" (a held key's own press
+    // again), "release"; and the clicks after each.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoDefault");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<int>>("clicks");
+    const QStringList pressRelease{"press", "release"};
+    QTest::newRow("Enter: clicked as it is let go") << int(Qt::Key_Return) << true << pressRelease << QList<int>{0, 1};
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << pressRelease << QList<int>{0, 1};
+    QTest::newRow("Space, as Qt has it") << int(Qt::Key_Space) << true << pressRelease << QList<int>{0, 1};
+    QTest::newRow("Enter held: one click")
+        << int(Qt::Key_Return) << true << QStringList{"press", "repeat", "repeat", "release"} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("the release of a press made elsewhere")
+        << int(Qt::Key_Return) << true << QStringList{"release"} << QList<int>{0};
+    QTest::newRow("a button that does not take Enter") << int(Qt::Key_Return) << false << pressRelease << QList<int>{0, 0};
+}
+// clang-format on
+
+void tst_Widgets::enterPressesAsSpaceDoes()
+{
+    QFETCH(int, key);
+    QFETCH(bool, autoDefault);
+    QFETCH(QStringList, events);
+    QFETCH(QList<int>, clicks);
+    QWidget window;
+    auto* button = new DesignButton(QStringLiteral("Uno contra uno"), &window);
+    button->setAutoDefault(autoDefault);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const bool release = events[i] == QLatin1String("release");
+        QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, key, Qt::NoModifier, QString(),
+                        events[i] == QLatin1String("repeat"));
+        QApplication::sendEvent(button, &event);
+        QCOMPARE(clicked.count(), clicks[i]);
+    }
+    QVERIFY(!button->isDown());
+}
