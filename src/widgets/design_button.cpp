@@ -8,11 +8,12 @@ namespace quindo {
 
 namespace {
 
-// Enter, on a button that takes it (Qt's auto-default buttons do).
+// Enter, the main one or the keypad's, on a button that takes it (Qt's
+// auto-default buttons do).
 bool pressesThe(const QPushButton* button, const QKeyEvent* event)
 {
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
-           && button->autoDefault();
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button->autoDefault();
 }
 
 }  // namespace

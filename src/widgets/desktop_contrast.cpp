@@ -68,32 +68,28 @@ private:
 QPalette highContrastPalette(bool dark)
 {
     const GnomeColours& c = dark ? Dark : Light;
+    // Each colour in every group, active and inactive alike.
     QPalette palette;
-    const auto both = [&palette](QPalette::ColorRole role, const QColor& value) {
-        palette.setColor(QPalette::Active, role, value);
-        palette.setColor(QPalette::Inactive, role, value);
-        palette.setColor(QPalette::Disabled, role, value);
-    };
-    both(QPalette::Window, colour(c.window));
-    both(QPalette::WindowText, colour(c.windowText));
-    both(QPalette::Base, colour(c.base));
-    both(QPalette::AlternateBase, colour(c.window));
-    both(QPalette::Text, colour(c.text));
-    both(QPalette::Button, colour(c.window));
-    both(QPalette::ButtonText, colour(c.windowText));
-    both(QPalette::BrightText, colour(dark ? c.text : c.base));
-    both(QPalette::Light, colour(c.buttonTop));
-    both(QPalette::Midlight, colour(c.buttonBottom));
-    both(QPalette::Mid, colour(c.borders));
-    both(QPalette::Dark, colour(c.strongBorders));
-    both(QPalette::Shadow, colour(c.backdropBorders));
-    both(QPalette::Highlight, colour(c.selected));
-    both(QPalette::HighlightedText, colour(c.selectedText));
-    both(QPalette::ToolTipBase, colour(c.windowText));
-    both(QPalette::ToolTipText, colour(c.window));
-    both(QPalette::PlaceholderText, colour(c.insensitive));
-    both(QPalette::Link, colour(c.link));
-    both(QPalette::LinkVisited, colour(c.link));
+    palette.setColor(QPalette::Window, colour(c.window));
+    palette.setColor(QPalette::WindowText, colour(c.windowText));
+    palette.setColor(QPalette::Base, colour(c.base));
+    palette.setColor(QPalette::AlternateBase, colour(c.window));
+    palette.setColor(QPalette::Text, colour(c.text));
+    palette.setColor(QPalette::Button, colour(c.window));
+    palette.setColor(QPalette::ButtonText, colour(c.windowText));
+    palette.setColor(QPalette::BrightText, colour(dark ? c.text : c.base));
+    palette.setColor(QPalette::Light, colour(c.buttonTop));
+    palette.setColor(QPalette::Midlight, colour(c.buttonBottom));
+    palette.setColor(QPalette::Mid, colour(c.borders));
+    palette.setColor(QPalette::Dark, colour(c.strongBorders));
+    palette.setColor(QPalette::Shadow, colour(c.backdropBorders));
+    palette.setColor(QPalette::Highlight, colour(c.selected));
+    palette.setColor(QPalette::HighlightedText, colour(c.selectedText));
+    palette.setColor(QPalette::ToolTipBase, colour(c.windowText));
+    palette.setColor(QPalette::ToolTipText, colour(c.window));
+    palette.setColor(QPalette::PlaceholderText, colour(c.insensitive));
+    palette.setColor(QPalette::Link, colour(c.link));
+    palette.setColor(QPalette::LinkVisited, colour(c.link));
     // What cannot be used is drawn in GTK's insensitive colour.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, colour(c.insensitive));

@@ -140,6 +140,15 @@ type_in() {
     xdotool key --delay 50 "$@"
 }
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# Waits for the box titled $1 (failing with $2 where none comes), notes it
+# in $box, and types the keys that follow into it.
+answer() {
+    local title=$1 missing=$2
+    shift 2
+    box=$(window_named "$title")
+    [[ -n "$box" ]] || fail "$missing"
+    type_in "$box" "$@"
+}
 # Window $1 offers no maximize: neither the window manager's actions nor the
 # Motif hints' functions and decorations name it.
 offers_no_maximize() {
@@ -230,9 +239,7 @@ offers_no_maximize "$about" || fail "the about box offers to maximize: $(offers 
 
 step "the about box alone: windows opened after it stand in front of it"
 x_session_keys "$uno" F8
-box=$(window_named "Quindo")
-[[ -n "$box" ]] || fail "no confirmation for the main menu"
-type_in "$box" Return
+answer "Quindo" "no confirmation for the main menu" Return
 menu=$(window_named "Quindo Vendrake")
 [[ -n "$menu" ]] || fail "no main menu after F8"
 until_true gone "$uno" || fail "the two-player window is still there"
@@ -262,9 +269,7 @@ until_true above "$vs" "$about" || fail "a click on the vs-machine window did no
 step "the about box's own box: the keyboard back in the about box"
 x_session_keys "$vs" F1
 type_in "$about" alt+i
-box=$(window_named "Quindo")
-[[ -n "$box" ]] || fail "no message from Info del sisitema..."
-type_in "$box" Return
+answer "Quindo" "no message from Info del sisitema..." Return
 until_true gone "$box" || fail "Enter did not answer the message"
 until_true is_active "$about" || fail "the keyboard went to $(active), not the about box ($(hex "$about"))"
 shot about-box-after-its-message
@@ -272,12 +277,8 @@ type_in "$about" Escape
 until_true gone "$about" || fail "Escape did not close the about box"
 
 x_session_keys "$vs" F4
-box=$(window_named "Quindo")
-[[ -n "$box" ]] || fail "no quit confirmation"
-type_in "$box" Return
-visit=$(window_named "Visite...")
-[[ -n "$visit" ]] || fail "no web-address box"
-type_in "$visit" Return
+answer "Quindo" "no quit confirmation" Return
+answer "Visite..." "no web-address box" Return
 status=0
 x_session_wait_end "$app" || status=$?
 app=""

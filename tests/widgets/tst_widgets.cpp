@@ -487,24 +487,32 @@ void tst_Widgets::enterPressesAsSpaceDoes_data()
     // Each key event in turn: "press", "repeat" (a held key's own press
     // again), "release"; and the clicks after each.
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("autoDefault");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<int>>("clicks");
     const QStringList pressRelease{"press", "release"};
-    QTest::newRow("Enter: clicked as it is let go") << int(Qt::Key_Return) << true << pressRelease << QList<int>{0, 1};
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << pressRelease << QList<int>{0, 1};
-    QTest::newRow("Space, as Qt has it") << int(Qt::Key_Space) << true << pressRelease << QList<int>{0, 1};
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Enter: clicked as it is let go")
+        << int(Qt::Key_Return) << none << true << pressRelease << QList<int>{0, 1};
+    QTest::newRow("keypad Enter")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << pressRelease << QList<int>{0, 1};
+    QTest::newRow("Space, as Qt has it")
+        << int(Qt::Key_Space) << none << true << pressRelease << QList<int>{0, 1};
     QTest::newRow("Enter held: one click")
-        << int(Qt::Key_Return) << true << QStringList{"press", "repeat", "repeat", "release"} << QList<int>{0, 0, 0, 1};
+        << int(Qt::Key_Return) << none << true << QStringList{"press", "repeat", "repeat", "release"}
+        << QList<int>{0, 0, 0, 1};
     QTest::newRow("the release of a press made elsewhere")
-        << int(Qt::Key_Return) << true << QStringList{"release"} << QList<int>{0};
-    QTest::newRow("a button that does not take Enter") << int(Qt::Key_Return) << false << pressRelease << QList<int>{0, 0};
+        << int(Qt::Key_Return) << none << true << QStringList{"release"} << QList<int>{0};
+    QTest::newRow("a button that does not take Enter")
+        << int(Qt::Key_Return) << none << false << pressRelease << QList<int>{0, 0};
 }
 // clang-format on
 
 void tst_Widgets::enterPressesAsSpaceDoes()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, autoDefault);
     QFETCH(QStringList, events);
     QFETCH(QList<int>, clicks);
@@ -517,7 +525,7 @@ void tst_Widgets::enterPressesAsSpaceDoes()
     QSignalSpy clicked(button, &QPushButton::clicked);
     for (qsizetype i = 0; i < events.size(); ++i) {
         const bool release = events[i] == QLatin1String("release");
-        QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, key, Qt::NoModifier, QString(),
+        QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, key, modifiers, QString(),
                         events[i] == QLatin1String("repeat"));
         QApplication::sendEvent(button, &event);
         QCOMPARE(clicked.count(), clicks[i]);
